@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small operations on text. All text in the engine is UTF-8.
+
+namespace tl {
+
+/// Without ASCII white space at either end.
+std::string_view Trim(std::string_view text);
+
+/// Empty pieces are kept, so there is always at least one. The pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Decimal digits with an optional sign and white space around; none for anything else, or when
+/// the number does not fit.
+std::optional<int> TryParseInt(std::string_view text);
+std::optional<std::int64_t> TryParseLong(std::string_view text);
+
+/// Throws std::invalid_argument, naming the text, where `TryParseInt` gives none.
+int ParseInt(std::string_view text);
+
+/// The characters of a text. Each byte that is not valid UTF-8 becomes U+FFFD.
+std::u32string ToUtf32(std::string_view text);
+std::string ToUtf8(std::u32string_view characters);
+
+}  // namespace tl

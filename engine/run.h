@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tl {
+
+/// One run of the engine, from launch to quit. There is one at a time. The host makes it, provides
+/// its devices, begins it, asks for the first scene, and steps it. When it ends, every object is
+/// destroyed and every `Static` forgotten.
+class Run {
+ public:
+  Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run();
+
+  /// Call it once the devices are provided. The run's time counts from here.
+  void Begin();
+
+  /// One frame.
+  void Step();
+
+  /// The window lost or regained the player's attention.
+  void SetPaused(bool paused);
+};
+
+}  // namespace tl

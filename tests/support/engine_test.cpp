@@ -1,0 +1,83 @@
+#include "tests/support/engine_test.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/device.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene_manager.h"
+
+namespace tl {
+namespace {
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "throughline-test-XXXXXX";
+  return mkdtemp(pattern.data());
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : folder(MakeTemporaryFolder()) {
+  profile.resourceFolders = {folder + "/resources", PROJECT_ROOT "/tests/resources",
+                             PROJECT_ROOT "/resources"};
+  profile.streamingAssetsPath = PROJECT_ROOT "/resources/levels";
+}
+
+EngineTest::~EngineTest() { std::filesystem::remove_all(folder); }
+
+void EngineTest::TearDown() {
+  run.reset();
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+void EngineTest::ProvideDevices() {
+  Device<LogDevice>::Provide(log);
+  Device<DeviceProfile>::Provide(profile);
+  Device<Clock>::Provide(clock);
+  Device<Shell>::Provide(shell);
+}
+
+void EngineTest::Relaunch() {
+  run.reset();
+  run = std::make_unique<tl::Run>();
+  ProvideDevices();
+  run->Begin();
+}
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    clock.Advance(kFrameSeconds);
+    run->Step();
+  }
+}
+
+void EngineTest::Wait(double seconds) {
+  Step(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void EngineTest::WriteResource(const std::string& file, const std::string& contents) {
+  const std::filesystem::path path = folder + "/resources/" + file;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+Ref<GameObject> EngineTest::Spawn(const std::string& yaml) {
+  const std::string path = "spawned" + std::to_string(++spawned_);
+  WriteResource(path + ".yaml", yaml);
+  return Instantiate(Prefab::Load(path));
+}
+
+void EngineTest::LoadScene(const std::string& name) {
+  SceneManager::LoadScene(name);
+  Step();
+}
+
+std::string EngineTest::TakeErrors() {
+  std::string text;
+  for (const std::string& error : std::exchange(log.errors, {})) text += error + "\n";
+  return text;
+}
+
+}  // namespace tl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/device_profile.h"
+#include "engine/run.h"
+#include "engine/scene/game_object.h"
+#include "platform/headless/manual_clock.h"
+#include "platform/headless/memory_log.h"
+#include "platform/headless/memory_shell.h"
+
+namespace tl {
+
+/// A run of the engine on headless devices, stepped by hand. An error in the log fails the test,
+/// unless the test takes it. Resources come from the test's own folder, then from tests/resources,
+/// then from the game's.
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+  void SetUp() override { Relaunch(); }
+  void TearDown() override;
+
+  /// A fixture that needs more devices adds them here.
+  virtual void ProvideDevices();
+
+  /// Ends the run, if there is one, and begins another. The devices, and so the saved data, stay.
+  void Relaunch();
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+
+  /// Puts a file such as "ui/door.yaml" among this test's resources.
+  void WriteResource(const std::string& file, const std::string& contents);
+  /// Makes an object in the active scene from the text of a prefab file.
+  Ref<GameObject> Spawn(const std::string& yaml);
+  /// Loads the scene and steps one frame.
+  void LoadScene(const std::string& name);
+
+  /// The errors logged so far, one to a line. They no longer fail the test.
+  std::string TakeErrors();
+
+  const std::string folder;  // empty at first, and removed after the test
+  DeviceProfile profile;
+  ManualClock clock;
+  MemoryLog log;
+  MemoryShell shell;
+  std::unique_ptr<tl::Run> run;
+
+ private:
+  int spawned_ = 0;
+};
+
+}  // namespace tl
