@@ -1,6 +1,10 @@
 # Each top folder is one library. They are object libraries, because a type that only scene files
 # name would be dropped from an archive.
 
+# Only library headers are precompiled, so that no change of ours invalidates them.
+set(common_headers <algorithm> <array> <atomic> <cmath> <coroutine> <deque> <functional> <list> <map>
+    <memory> <optional> <span> <stdexcept> <string> <unordered_map> <vector> <fmt/core.h>)
+
 # add_folder(<folder> [ON <folder>...] [USES <library>...])
 function(add_folder folder)
   cmake_parse_arguments(arg "" "" "ON;USES" ${ARGN})
@@ -12,8 +16,9 @@ function(add_folder folder)
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
   endif()
   add_library(${name} OBJECT ${sources})
+  target_precompile_headers(${name} PRIVATE ${common_headers})
   target_link_libraries(${name} PUBLIC ${arg_ON} ${arg_USES})
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_sources(${name} INTERFACE $<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,\\.o$>)
 endfunction()
 
 # add_program(<name> <source>... [ON <folder>...] [USES <library>...])

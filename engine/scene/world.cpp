@@ -129,8 +129,10 @@ void World::DestroyObject(GameObject& object) {
 }
 
 void World::DestroyComponent(Component& component) {
+  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  if (behaviour) BehaviourLoop::Disable(*behaviour);
   if (!dying_.insert(&component).second) return;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) BehaviourLoop::Destroy(*behaviour);
+  if (behaviour) BehaviourLoop::Destroy(*behaviour);
   if (!component.IsAlive()) return;
 
   auto& siblings = component.gameObject->components_;

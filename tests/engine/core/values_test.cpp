@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/codec.h"
+#include "engine/core/errors.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/strings.h"
+
+namespace tl {
+namespace {
+
+NAMED_ENUM(Tide, Low, High = 10, Spring);
+
+TEST(NamedEnum, KnowsNamesAndNumbers) {
+  EXPECT_EQ(NameOf(Tide::Spring), "Spring");
+  EXPECT_EQ(NameOf(static_cast<Tide>(4)), "4");
+  EXPECT_EQ(ParseEnum<Tide>("11"), Tide::Spring);
+  EXPECT_EQ(MembersOf<Tide>(), (std::vector{Tide::Low, Tide::High, Tide::Spring}));
+  EXPECT_THROW(ParseEnum<Tide>("Neap"), std::invalid_argument);
+}
+
+TEST(Strings, IntegersAreWholeAndInRange) {
+  EXPECT_EQ(TryParseInt(" +12\r"), 12);
+  EXPECT_EQ(TryParseInt("-2147483648"), -2147483647 - 1);
+  for (const char* text : {"", " ", "1.5", "1 2", "+-1", "x", "2147483648"}) {
+    EXPECT_FALSE(TryParseInt(text)) << text;
+  }
+}
+
+TEST(Strings, Utf8SurvivesARoundTripAndBadBytes) {
+  EXPECT_EQ(ToUtf32("aя线𠀀"), U"aя线𠀀");
+  EXPECT_EQ(ToUtf8(U"aя线𠀀"), "aя线𠀀");
+  EXPECT_EQ(ToUtf32("\xC0\x80z\xE7\xBA"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(Quaternion, EulerAnglesReadBackInOneTurn) {
+  const std::pair<Vector3, Vector3> cases[] = {{{0, 0, -30}, {0, 0, 330}},
+                                               {{0, 180, 0}, {0, 180, 0}},
+                                               {{20, 270, 400}, {20, 270, 40}},
+                                               {{90, 30, 0}, {90, 30, 0}}};
+  for (const auto& [given, read] : cases) {
+    EXPECT_LT(Distance(Quaternion::Euler(given).EulerAngles(), read), 0.05f) << given.y;
+  }
+  EXPECT_EQ(Quaternion::Euler({0, 0, 90}) * Vector3::kRight, Vector3::kUp);
+  EXPECT_EQ(Quaternion::Euler({0, 90, 0}) * Vector3::kForward, Vector3::kRight);
+}
+
+TEST(AnimationCurve, FollowsItsTangentsAndHoldsItsEnds) {
+  EXPECT_EQ(AnimationCurve::Linear().Evaluate(0.3f), 0.3f);
+  const auto ease = ReadValue<AnimationCurve>(ParseYaml("easeInOut", "curve"));
+  EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 0.15625f);
+  EXPECT_EQ(ease.Evaluate(-1), 0);
+  EXPECT_EQ(ease.Evaluate(2), 1);
+}
+
+TEST(Json, KeepsKindsAndOrderAndRefusesAbuse) {
+  const std::string text = R"({"z":[1,0.5,true,null],"a":"\"线\"\n"})";
+  EXPECT_EQ(WriteJson(ParseJson(text)), text);
+  for (const std::string& bad : {std::string(), std::string("[1e999]"), std::string(9999, '[')}) {
+    EXPECT_THROW(ParseJson(bad), DataError);
+  }
+}
+
+}  // namespace
+}  // namespace tl
