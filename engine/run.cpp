@@ -1,11 +1,13 @@
 #include "engine/run.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/time.h"
 #include "engine/scene/behaviour_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/services/services.h"
 
 namespace tl {
 
@@ -13,6 +15,7 @@ Run::Run() { StaticBase::ResetAll(); }
 
 Run::~Run() {
   World::Get().DestroyEverything();
+  Services::EndRun();
 
   StaticBase::ResetAll();
 }
@@ -21,6 +24,7 @@ void Run::Begin() { Time::Start(); }
 
 void Run::Step() {
   Time::Advance();
+  Services::BeginFrame();
 
   // Input and pointer events.
 
@@ -38,9 +42,13 @@ void Run::Step() {
   // The end of the frame.
   Scheduler::RunEndOfFrame();
   World::Get().EndFrame();
+  Mixer::EndFrame();
   Resources::EndFrame();
 }
 
-void Run::SetPaused(bool paused) { BehaviourLoop::NotifyPause(paused); }
+void Run::SetPaused(bool paused) {
+  BehaviourLoop::NotifyPause(paused);
+  if (paused) Services::Flush();
+}
 
 }  // namespace tl

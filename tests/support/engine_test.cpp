@@ -37,6 +37,11 @@ void EngineTest::ProvideDevices() {
   Device<DeviceProfile>::Provide(profile);
   Device<Clock>::Provide(clock);
   Device<Shell>::Provide(shell);
+  Device<FileStore>::Provide(fileStore);
+  Device<OperatingSystem>::Provide(operatingSystem);
+  Device<AudioDevice>::Provide(audio);
+  Device<HttpClient>::Provide(web);
+  Device<AlertDevice>::Provide(alerts);
 }
 
 void EngineTest::Relaunch() {

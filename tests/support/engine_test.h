@@ -8,9 +8,14 @@
 #include "engine/core/device_profile.h"
 #include "engine/run.h"
 #include "engine/scene/game_object.h"
+#include "platform/desktop/folder_file_store.h"
+#include "platform/desktop/posix_system.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/memory_log.h"
 #include "platform/headless/memory_shell.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/scripted_alerts.h"
+#include "platform/headless/scripted_web.h"
 
 namespace tl {
 
@@ -50,6 +55,11 @@ class EngineTest : public testing::Test {
   ManualClock clock;
   MemoryLog log;
   MemoryShell shell;
+  FolderFileStore fileStore{folder + "/data"};
+  PosixSystem operatingSystem;
+  RecordingAudio audio;
+  ScriptedWeb web;
+  ScriptedAlerts alerts;
   std::unique_ptr<tl::Run> run;
 
  private:

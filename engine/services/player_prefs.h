@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The settings store. A getter gives `fallback` when the key is absent or holds another kind.
+namespace tl::PlayerPrefs {
+
+inline constexpr char kFile[] = "settings.json";
+
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetString(std::string_view key, std::string_view value);
+int GetInt(std::string_view key, int fallback = 0);
+void SetInt(std::string_view key, int value);
+float GetFloat(std::string_view key, float fallback = 0);
+void SetFloat(std::string_view key, float value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the changes to the disk. The run does so too, when it is paused and when it ends.
+void Save();
+
+}  // namespace tl::PlayerPrefs

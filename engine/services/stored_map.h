@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/node.h"
+
+namespace tl {
+
+/// Values by key, kept as one JSON object in a file of the `FileStore`. Nothing here throws: a
+/// damaged file is set aside, and a failed write is logged and tried again at the next flush.
+class StoredMap {
+ public:
+  /// Reads the file.
+  explicit StoredMap(std::string file);
+
+  const Node* Find(std::string_view key) const;
+  void Set(std::string_view key, Node value);
+  void Erase(std::string_view key);
+  void Clear();
+
+  /// Writes the changes over what the file holds by now. False when that failed.
+  bool Flush();
+
+  /// Whether someone else has changed the file since the last call. Their values are taken in,
+  /// except under keys with changes that are not yet flushed.
+  bool PollOutsideChange();
+
+ private:
+  /// Throws when the file cannot be read or is damaged.
+  void TakeInFile();
+  /// False when a bad file is still in the way.
+  bool TakeInOrSetAside();
+
+  std::string file_;
+  std::optional<std::string> lastSeen_;  // the file's contents
+  std::map<std::string, Node, std::less<>> values_;
+  std::set<std::string> unflushed_;
+  bool changedOutside_ = false;
+};
+
+}  // namespace tl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/services/stored_map.h"
+
+namespace tl {
+
+/// The phone's key-value store, which the player's devices share. Here it is a file, and whoever
+/// else writes that file stands for another device: within a second the store takes the change in
+/// and posts a notification.
+class NSUbiquitousKeyValueStore {
+ public:
+  static constexpr char kFile[] = "cloud.json";
+
+  static NSUbiquitousKeyValueStore& DefaultStore();
+
+  std::optional<std::string> StringForKey(std::string_view key) const;
+  void SetString(std::string_view value, std::string_view key);
+  void RemoveObjectForKey(std::string_view key) { values_.Erase(key); }
+  /// False when the changes could not be written.
+  bool Synchronize() { return values_.Flush(); }
+
+  /// For the frame loop. Both do nothing until the default store has been asked for.
+  static void WatchDefault();
+  static void SynchronizeDefault();
+
+ private:
+  StoredMap values_{kFile};
+  float nextLook_ = 0;  // unscaled time
+};
+
+}  // namespace tl
