@@ -3,6 +3,8 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/time.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/behaviour_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
@@ -27,6 +29,8 @@ void Run::Step() {
   Services::BeginFrame();
 
   // Input and pointer events.
+  Input::BeginFrame();
+  EventSystem::Update();
 
   // Scripts. What they create during the frame is started before it is drawn.
   SceneManager::BeginFrame();
@@ -47,6 +51,10 @@ void Run::Step() {
 }
 
 void Run::SetPaused(bool paused) {
+  if (paused) {
+    Input::LoseFocus();
+    EventSystem::ReleasePointers();
+  }
   BehaviourLoop::NotifyPause(paused);
   if (paused) Services::Flush();
 }

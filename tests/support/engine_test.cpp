@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "engine/core/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
 
 namespace tl {
 namespace {
@@ -40,6 +42,7 @@ void EngineTest::ProvideDevices() {
   Device<FileStore>::Provide(fileStore);
   Device<OperatingSystem>::Provide(operatingSystem);
   Device<AudioDevice>::Provide(audio);
+  Device<InputDevice>::Provide(input);
   Device<HttpClient>::Provide(web);
   Device<AlertDevice>::Provide(alerts);
 }
@@ -77,6 +80,43 @@ Ref<GameObject> EngineTest::Spawn(const std::string& yaml) {
 void EngineTest::LoadScene(const std::string& name) {
   SceneManager::LoadScene(name);
   Step();
+}
+
+void EngineTest::Send(const InputEvent& event) {
+  input.queue.push_back(event);
+  Step();
+}
+
+void EngineTest::Press(Vector2 point) { Send({InputEvent::Kind::PointerDown, pointer_ = point}); }
+void EngineTest::MoveTo(Vector2 point) { Send({InputEvent::Kind::PointerMoved, pointer_ = point}); }
+void EngineTest::Release() { Send({InputEvent::Kind::PointerUp, pointer_}); }
+
+void EngineTest::Tap(Vector2 point) {
+  Press(point);
+  Release();
+}
+
+void EngineTest::Drag(Vector2 from, Vector2 to, int moves) {
+  Press(from);
+  for (int i = 1; i < moves; ++i) {
+    MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
+  }
+  MoveTo(to);
+  Release();
+}
+
+void EngineTest::Type(const std::string& text) {
+  Send({.kind = InputEvent::Kind::Text, .text = text});
+}
+
+void EngineTest::PressKey(KeyCode key, bool control, bool shift) {
+  input.queue.push_back(
+      {.kind = InputEvent::Kind::KeyDown, .key = key, .shift = shift, .control = control});
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
+}
+
+Vector2 EngineTest::ScreenPointOf(const Ref<GameObject>& object) {
+  return Camera::Main()->WorldToScreenPoint(object->transform->Position()).XY();
 }
 
 std::string EngineTest::TakeErrors() {

@@ -15,6 +15,7 @@
 #include "platform/headless/memory_shell.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/scripted_alerts.h"
+#include "platform/headless/scripted_input.h"
 #include "platform/headless/scripted_web.h"
 
 namespace tl {
@@ -47,6 +48,18 @@ class EngineTest : public testing::Test {
   /// Loads the scene and steps one frame.
   void LoadScene(const std::string& name);
 
+  /// The player, with the mouse's left button; points are screen pixels. Each step takes a frame.
+  void Press(Vector2 point);
+  void MoveTo(Vector2 point);
+  void Release();
+  void Tap(Vector2 point);
+  void Drag(Vector2 from, Vector2 to, int moves = 8);
+  void Type(const std::string& text);
+  void PressKey(KeyCode key, bool control = false, bool shift = false);
+
+  /// The middle of the object's rectangle on a canvas, or else its position in the main camera.
+  static Vector2 ScreenPointOf(const Ref<GameObject>& object);
+
   /// The errors logged so far, one to a line. They no longer fail the test.
   std::string TakeErrors();
 
@@ -58,12 +71,16 @@ class EngineTest : public testing::Test {
   FolderFileStore fileStore{folder + "/data"};
   PosixSystem operatingSystem;
   RecordingAudio audio;
+  ScriptedInput input;
   ScriptedWeb web;
   ScriptedAlerts alerts;
   std::unique_ptr<tl::Run> run;
 
  private:
+  void Send(const InputEvent& event);
+
   int spawned_ = 0;
+  Vector2 pointer_;
 };
 
 }  // namespace tl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace tl {
+
+/// Changes the mesh of its object's graphic, each time that is rebuilt.
+class BaseMeshEffect : public UIBehaviour {
+ public:
+  virtual void ModifyMesh(VertexHelper& mesh) = 0;
+  /// Asked before each use of the mesh, like the graphic's own.
+  virtual bool InputsChanged() { return false; }
+
+  bool IsActive() const { return IsActiveAndEnabled(); }
+  Ref<Graphic> GetGraphic() const { return GetComponent<Graphic>(); }
+
+ protected:
+  void OnEnable() override { SetVerticesDirty(); }
+  void OnDisable() override { SetVerticesDirty(); }
+
+  void SetVerticesDirty() const;
+};
+
+}  // namespace tl
