@@ -45,4 +45,12 @@ inline void SetLocalScaleX(Target t, float x) { t->SetLocalScale(WithX(t->LocalS
 inline void SetLocalScaleY(Target t, float y) { t->SetLocalScale(WithY(t->LocalScale(), y)); }
 inline void SetLocalScaleZ(Target t, float z) { t->SetLocalScale(WithZ(t->LocalScale(), z)); }
 
+/// The world or the local position, as a setting chooses.
+inline Vector3 GetPosition(Target t, bool world) {
+  return world ? t->Position() : t->LocalPosition();
+}
+inline void SetPosition(Target t, Vector3 position, bool world) {
+  world ? t->SetPosition(position) : t->SetLocalPosition(position);
+}
+
 }  // namespace tl::TransformExtensions

@@ -1,0 +1,143 @@
+#include "framework/tween/tween_base.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/describe.h"
+#include "framework/tween/real_time.h"
+
+namespace tl {
+
+REGISTER_TYPE(TweenBase, RuvoBehaviour);
+
+void TweenBase::Describe(Type<TweenBase>& type) {
+  type.Field("style", &TweenBase::style)
+      .Field("animationCurve", &TweenBase::animationCurve)
+      .Field("ignoreTimeScale", &TweenBase::ignoreTimeScale)
+      .Field("delay", &TweenBase::delay)
+      .Field("duration", &TweenBase::duration)
+      .Field("tweenGroup", &TweenBase::tweenGroup)
+      .Field("onFinished", &TweenBase::onFinished)
+      .Method("Play", &TweenBase::Play)
+      .Method("PlayForward", &TweenBase::PlayForward)
+      .Method("PlayReverse", &TweenBase::PlayReverse)
+      .Method("PlayFromStart", &TweenBase::PlayFromStart)
+      .Method("Toggle", &TweenBase::Toggle)
+      .Method("Disable", &TweenBase::Disable)
+      .Method("Stop", &TweenBase::Stop)
+      .Method("ResetToBeginning", &TweenBase::ResetToBeginning)
+      .Method("Reset", &TweenBase::Reset);
+}
+
+void TweenBase::ReportNoTarget(const std::type_info& tween) {
+  Debug::LogError("cannot add a {} to an object that is missing", ReadableName(tween));
+}
+
+void TweenBase::Restart(float seconds) {
+  timerStarted_ = false;
+  duration = seconds;
+  factor_ = 0;
+  amountPerDelta_ = std::abs(AmountPerDelta());
+  style = TweenStyle::Once;
+  animationCurve = AnimationCurve::Linear();
+  SetEnabled(true);
+}
+
+void TweenBase::FinishIfInstant() {
+  if (duration > 0) return;
+  Sample(1, true);
+  Disable();
+}
+
+float TweenBase::AmountPerDelta() {
+  if (duration == 0) return kInstantRate;
+  // The stored rate may also be a left-over of a play without duration.
+  if (duration != cachedDuration_ || std::abs(amountPerDelta_) == kInstantRate) {
+    cachedDuration_ = duration;
+    amountPerDelta_ = std::abs(1 / duration) * Mathf::Sign(amountPerDelta_);
+  }
+  return amountPerDelta_;
+}
+
+void TweenBase::Play(bool forward) {
+  amountPerDelta_ = std::abs(AmountPerDelta()) * (forward ? 1.0f : -1.0f);
+  SetEnabled(true);
+  Update();
+}
+
+void TweenBase::PlayFromStart(bool forward) {
+  Play(forward);
+  ResetToBeginning();
+}
+
+void TweenBase::Toggle() {
+  amountPerDelta_ = factor_ > 0 ? -AmountPerDelta() : std::abs(AmountPerDelta());
+  SetEnabled(true);
+}
+
+void TweenBase::Stop(bool reset) {
+  Disable();
+  if (reset) ResetToBeginning();
+}
+
+void TweenBase::ResetToBeginning() {
+  timerStarted_ = false;
+  factor_ = AmountPerDelta() < 0 ? 1 : 0;
+  Sample(factor_, false);
+}
+
+void TweenBase::Sample(float factor, bool isFinished) {
+  const float value = Mathf::Clamp01(factor);
+  OnUpdate(animationCurve ? animationCurve.Evaluate(value) : value, isFinished);
+}
+
+void TweenBase::SetOnFinished(const UnityAction& listener) {
+  onFinished.Clear();
+  onFinished.Add(listener);
+}
+
+void TweenBase::Reset() {
+  if (timerStarted_) return;
+  SetStartToCurrentValue();
+  SetEndToCurrentValue();
+}
+
+void TweenBase::Start() {
+  RuvoBehaviour::Start();
+  Update();
+}
+
+void TweenBase::OnDisable() {
+  RuvoBehaviour::OnDisable();
+  timerStarted_ = false;
+}
+
+void TweenBase::Update() {
+  float delta = ignoreTimeScale ? RealTime::DeltaTime() : Time::DeltaTime();
+  const float now = ignoreTimeScale ? RealTime::Time() : Time::GameTime();
+  if (!std::exchange(timerStarted_, true)) {
+    startTime_ = now + delay;
+    delta = 0;
+  }
+  if (now < startTime_) return;
+
+  factor_ += duration == 0 ? 1 : AmountPerDelta() * delta;
+  WrapFactor();
+  const bool underWay = duration != 0 && factor_ >= 0 && factor_ <= 1;
+  if (underWay || style != TweenStyle::Once) return Sample(factor_, false);
+
+  SetFactor(factor_);
+  Sample(factor_, true);
+  Disable();
+  onFinished.Raise();
+}
+
+void TweenBase::WrapFactor() {
+  const float overrun = std::abs(factor_) - std::floor(std::abs(factor_));
+  if (style == TweenStyle::Loop && factor_ > 1) {
+    factor_ = overrun;
+  } else if (style == TweenStyle::PingPong && (factor_ > 1 || factor_ < 0)) {
+    factor_ = factor_ > 1 ? 1 - overrun : overrun;
+    amountPerDelta_ = -amountPerDelta_;
+  }
+}
+
+}  // namespace tl
