@@ -21,4 +21,14 @@ class BaseMeshEffect : public UIBehaviour {
   void SetVerticesDirty() const;
 };
 
+/// The least and the greatest x; both 0 without vertices.
+inline std::pair<float, float> HorizontalSpan(std::span<const UIVertex> vertices) {
+  float left = vertices.empty() ? 0 : vertices[0].position.x, right = left;
+  for (const UIVertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    right = std::max(right, vertex.position.x);
+  }
+  return {left, right};
+}
+
 }  // namespace tl

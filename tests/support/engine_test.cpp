@@ -39,6 +39,7 @@ void EngineTest::ProvideDevices() {
   Device<DeviceProfile>::Provide(profile);
   Device<Clock>::Provide(clock);
   Device<Shell>::Provide(shell);
+  Device<FontDevice>::Provide(fonts);
   Device<FileStore>::Provide(fileStore);
   Device<OperatingSystem>::Provide(operatingSystem);
   Device<AudioDevice>::Provide(audio);

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "platform/desktop/folder_file_store.h"
 #include "platform/desktop/posix_system.h"
+#include "platform/freetype/freetype_fonts.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/memory_log.h"
 #include "platform/headless/memory_shell.h"
@@ -74,6 +75,7 @@ class EngineTest : public testing::Test {
   ScriptedInput input;
   ScriptedWeb web;
   ScriptedAlerts alerts;
+  FreeTypeFonts fonts;
   std::unique_ptr<tl::Run> run;
 
  private:

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/named_enum.h"
+
+namespace tl {
+
+/// The texts of the interface. A member's number is the key of its row in every table of
+/// resources/text/tables, so new ones go at the end.
+NAMED_ENUM(TextId, None, Continue, NewGame, Levels, Settings, Credits, Quit, Play, Back, Music,
+           Sound, Language, Restart, Home);
+
+}  // namespace tl
