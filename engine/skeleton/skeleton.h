@@ -39,8 +39,8 @@ class Skeleton {
   /// Back to front.
   void ForEachPiece(const std::function<void(const Piece&)>& visit) const;
 
-  /// Changes whenever the pieces may have.
-  unsigned Revision() const { return revision_; }
+  /// Starts decoding the pictures, so that no frame waits for one that an animation brings in.
+  void PrefetchArt() const;
 
  private:
   void PlaceBones();
@@ -50,7 +50,6 @@ class Skeleton {
   const Skin* skin_ = nullptr;
   std::vector<AssetRef<Sprite>> replacedSprites_;  // by slot
   std::vector<Matrix4x4> placements_;              // by bone: from the drawing to the pose
-  unsigned revision_ = 0;
 };
 
 }  // namespace tl

@@ -49,9 +49,6 @@ class SkeletonPlayer {
   /// By this frame's game time.
   void Advance();
 
-  /// True once after each change to what `ForEachMesh` would give.
-  bool TakeChange();
-
   /// Back to front, in design pixels, with one mesh for each run of pieces that share a texture.
   using MeshVisitor = std::function<void(const Mesh&, const AssetRef<Texture>&)>;
   void ForEachMesh(const MeshVisitor& visit);
