@@ -8,15 +8,11 @@
 namespace tl {
 namespace {
 
-struct Message {
-  std::string object, method, text;
-};
-
 // Not a `Static`, which only the main thread may touch. The end of a run empties it.
 std::mutex mutex;
-std::vector<Message> queue;
+std::vector<std::function<void()>> queue;
 
-std::vector<Message> TakeAll() {
+std::vector<std::function<void()>> TakeAll() {
   const std::scoped_lock lock(mutex);
   return std::exchange(queue, {});
 }
@@ -25,17 +21,25 @@ std::vector<Message> TakeAll() {
 
 void NSLog(std::string_view line) { Debug::Write(LogLevel::Info, line); }
 
-void UnitySendMessage(std::string object, std::string method, std::string text) {
+void PostToMainThread(std::function<void()> call) {
   const std::scoped_lock lock(mutex);
-  queue.push_back({std::move(object), std::move(method), std::move(text)});
+  queue.push_back(std::move(call));
+}
+
+void UnitySendMessage(std::string object, std::string method, std::string text) {
+  PostToMainThread([name = std::move(object), method = std::move(method), text = std::move(text)] {
+    const Ref<GameObject> receiver = GameObject::Find(name);
+    if (!receiver) return Debug::LogWarning("No object '{}' for the message {}", name, method);
+    receiver->SendMessage(method, text);
+  });
 }
 
 void DeliverNativeMessages() {
-  for (const Message& message : TakeAll()) {
-    if (const Ref<GameObject> receiver = GameObject::Find(message.object)) {
-      Guarded(*receiver, [&] { receiver->SendMessage(message.method, message.text); });
-    } else {
-      Debug::LogWarning("No object '{}' for the message {}", message.object, message.method);
+  for (const auto& call : TakeAll()) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      Debug::LogError("A call from native code failed: {}", error.what());
     }
   }
 }

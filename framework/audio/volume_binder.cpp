@@ -1,0 +1,66 @@
+#include "framework/audio/volume_binder.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/describe.h"
+#include "framework/audio/volume_settings.h"
+
+namespace tl {
+
+REGISTER_TYPE(VolumeBinderBase, RuvoBehaviour);
+REGISTER_TYPE(SoundVolumeBinder, VolumeBinderBase);
+REGISTER_TYPE(MusicVolumeBinder, VolumeBinderBase);
+
+void VolumeBinderBase::Describe(Type<VolumeBinderBase>& type) {
+  type.Field("applyVolume", &VolumeBinderBase::applyVolume)
+      .Field("factor", &VolumeBinderBase::factor);
+}
+
+void VolumeBinderBase::Apply() {
+  if (!applyVolume || !source_ || !source_->IsActiveAndEnabled()) return;
+  source_->mute = false;
+  source_->volume = Volume() * factor;
+}
+
+void VolumeBinderBase::Awake() {
+  RuvoBehaviour::Awake();
+  source_ = GetComponent<AudioSource>();
+  source_->mute = true;
+}
+
+void VolumeBinderBase::Start() {
+  RuvoBehaviour::Start();
+  Apply();
+}
+
+void VolumeBinderBase::OnEnable() {
+  RuvoBehaviour::OnEnable();
+  Subscribe();
+  Apply();
+}
+
+void VolumeBinderBase::OnDisable() {
+  RuvoBehaviour::OnDisable();
+  Unsubscribe();
+}
+
+void SoundVolumeBinder::Subscribe() {
+  VolumeSettings::SoundVolumeChanged->Add(this, &SoundVolumeBinder::Apply);
+}
+
+void SoundVolumeBinder::Unsubscribe() {
+  VolumeSettings::SoundVolumeChanged->Remove(this, &SoundVolumeBinder::Apply);
+}
+
+float SoundVolumeBinder::Volume() const { return VolumeSettings::GetSoundVolume(); }
+
+void MusicVolumeBinder::Subscribe() {
+  VolumeSettings::MusicVolumeChanged->Add(this, &MusicVolumeBinder::Apply);
+}
+
+void MusicVolumeBinder::Unsubscribe() {
+  VolumeSettings::MusicVolumeChanged->Remove(this, &MusicVolumeBinder::Apply);
+}
+
+float MusicVolumeBinder::Volume() const { return VolumeSettings::GetMusicVolume(); }
+
+}  // namespace tl

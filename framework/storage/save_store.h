@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/static.h"
+
+namespace tl {
+
+/// The one persistent store of the game's own data. Every value is kept as text, in exactly one of
+/// two places: the cloud store when that is enabled and `useCloud` is true, else `PlayerPrefs`.
+class SaveStore {
+ public:
+  using KeyPrefixChangedHandler = Listener<>;
+
+  static inline Static<Event<>> KeyPrefixChanged;
+  static inline Static<bool> LoggingEnabled;
+
+  /// When not empty, it and "_" go in front of every key.
+  static const std::string& KeyPrefix() { return *keyPrefix_; }
+  static void SetKeyPrefix(std::string_view prefix);
+  static std::string BuildKey(std::string_view key);
+
+  static bool IsCloudEnabled();
+
+  static void SetString(std::string_view key, std::string_view value, bool useCloud = true);
+  static void SetInt(std::string_view key, int value, bool useCloud = true);
+  static void SetFloat(std::string_view key, float value, bool useCloud = true);
+  static void SetBool(std::string_view key, bool value, bool useCloud = true);
+
+  static std::string GetString(std::string_view key, std::string_view fallback,
+                               bool useCloud = true);
+  /// These two throw std::invalid_argument when the stored text is not a number.
+  static int GetInt(std::string_view key, int fallback, bool useCloud = true);
+  static float GetFloat(std::string_view key, float fallback, bool useCloud = true);
+  static bool GetBool(std::string_view key, bool fallback, bool useCloud = true);
+
+  /// Unlike the others, it looks in `PlayerPrefs` unless told otherwise.
+  static bool HasKey(std::string_view key, bool useCloud = false);
+  /// Saves at once.
+  static void DeleteKey(std::string_view key, bool useCloud = true);
+  /// Wipes `PlayerPrefs`. With `useCloud` it is refused, on every platform.
+  static void DeleteAll(bool useCloud);
+
+  /// Flushes `PlayerPrefs`; the cloud store flushes itself on every change.
+  static void Save();
+
+  static void Log(std::string_view message);
+
+ private:
+  static bool TakesCloudRoute(bool useCloud) { return IsCloudEnabled() && useCloud; }
+
+  static inline Static<std::string> keyPrefix_;
+};
+
+}  // namespace tl
