@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
+#include "engine/core/static.h"
 #include "engine/services/social.h"
 
 namespace tl {
