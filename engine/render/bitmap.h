@@ -10,6 +10,10 @@ struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
+  bool FitsIn(int wholeWidth, int wholeHeight) const {
+    return x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= wholeWidth - x &&
+           height <= wholeHeight - y;
+  }
 };
 
 /// Pixels on their way to or from a device: rows from the bottom up, without padding.

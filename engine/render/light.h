@@ -14,6 +14,9 @@ class Light : public Behaviour {
   int renderingLayerMask = 1;
   float shadowRange = 12;  // units around the object's position within which shadows fall
 
+  /// The one that shines; none in the dark.
+  static const Light* Current();
+
   static void Describe(Type<Light>& type);
 
  protected:

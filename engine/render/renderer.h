@@ -41,6 +41,7 @@ class Renderer : public Behaviour, public Drawable {
 
  private:
   std::weak_ptr<Material> own_;
+  mutable MaterialPropertyBlock litProperties_;
 };
 
 }  // namespace tl
