@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/behaviour_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
@@ -42,6 +43,7 @@ void Run::Step() {
   BehaviourLoop::LateUpdate();
 
   // The draw list.
+  Graphics::DrawFrame();
 
   // The end of the frame.
   Scheduler::RunEndOfFrame();

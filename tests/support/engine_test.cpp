@@ -38,6 +38,8 @@ void EngineTest::ProvideDevices() {
   Device<LogDevice>::Provide(log);
   Device<DeviceProfile>::Provide(profile);
   Device<Clock>::Provide(clock);
+  Device<GraphicsDevice>::Provide(graphics);
+  Device<ImageDecoder>::Provide(imageDecoder);
   Device<Shell>::Provide(shell);
   Device<FontDevice>::Provide(fonts);
   Device<FileStore>::Provide(fileStore);

@@ -14,10 +14,12 @@
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/memory_log.h"
 #include "platform/headless/memory_shell.h"
+#include "platform/headless/null_graphics.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/scripted_alerts.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/scripted_web.h"
+#include "platform/sdl/sdl_image_decoder.h"
 
 namespace tl {
 
@@ -68,6 +70,8 @@ class EngineTest : public testing::Test {
   DeviceProfile profile;
   ManualClock clock;
   MemoryLog log;
+  NullGraphics graphics;
+  SdlImageDecoder imageDecoder;
   MemoryShell shell;
   FolderFileStore fileStore{folder + "/data"};
   PosixSystem operatingSystem;
