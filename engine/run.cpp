@@ -11,6 +11,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 
 namespace tl {
 
@@ -30,6 +31,7 @@ void Run::Step() {
   Services::BeginFrame();
 
   // Input and pointer events.
+  Canvas::FitAll();
   Input::BeginFrame();
   EventSystem::Update();
 
@@ -41,6 +43,7 @@ void Run::Step() {
 
   // Skeletons and layout.
   BehaviourLoop::LateUpdate();
+  Canvas::ForceUpdateCanvases();
 
   // The draw list.
   Graphics::DrawFrame();

@@ -119,6 +119,8 @@ void EngineTest::PressKey(KeyCode key, bool control, bool shift) {
 }
 
 Vector2 EngineTest::ScreenPointOf(const Ref<GameObject>& object) {
+  const Ref<RectTransform> rect = object->transform.As<RectTransform>();
+  if (rect && object->GetComponentInParent<Canvas>()) return Canvas::ScreenRectOf(*rect).Center();
   return Camera::Main()->WorldToScreenPoint(object->transform->Position()).XY();
 }
 
