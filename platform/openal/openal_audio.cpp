@@ -1,5 +1,6 @@
 #include "platform/openal/openal_audio.h"
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -12,7 +13,11 @@ constexpr std::chrono::milliseconds kFeedInterval{30};
 
 }  // namespace
 
-OpenAlAudio::OpenAlAudio() : thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
+OpenAlAudio::OpenAlAudio() {
+  // Unless the user asks for the library's own log, troubles are ours to report.
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+}
 
 float OpenAlAudio::LengthOf(const std::string& file) { return SoundFile(file).Seconds(); }
 
