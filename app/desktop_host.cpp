@@ -1,0 +1,91 @@
+#include "app/desktop_host.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/launch.h"
+#include "engine/core/application.h"
+#include "engine/core/device.h"
+#include "engine/core/screen.h"
+#include "engine/scene/scene_manager.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMinimisedPollSeconds = 0.25;
+constexpr int kRegularWeight = 400;
+
+/// Beside the program, or in a folder above it.
+std::string FindResources() {
+  const fs::path program = fs::canonical("/proc/self/exe");
+  for (fs::path folder = program; folder.has_relative_path();) {
+    folder = folder.parent_path();
+    if (fs::is_directory(folder / "resources/scenes")) return folder / "resources";
+  }
+  throw std::runtime_error("no resources folder beside or above " + program.string());
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : options_(options),
+      resources_(FindResources()),
+      machine_(options.dataFolder, options.verbose, options.platform),
+      window_({.title = "Throughline",
+               .width = options.width,
+               .height = options.height,
+               .fullscreen = options.fullscreen,
+               .iconFile = resources_ + "/art/icon.svg"}) {
+  fonts_.LastResort(kRegularWeight);
+
+  DeviceProfile& profile = machine_.profile;
+  profile.resourceFolders = {resources_};
+  profile.streamingAssetsPath = resources_ + "/levels";
+  // In a checkout, the tests' scenes can be opened for a look too.
+  if (!options.scene.empty()) {
+    profile.resourceFolders.push_back(fs::path(resources_).parent_path() / "tests/resources");
+  }
+
+  machine_.Provide();
+  Device<GraphicsDevice>::Provide(graphics_);
+  Device<ImageDecoder>::Provide(images_);
+  Device<InputDevice>::Provide(events_);
+  Device<Shell>::Provide(shell_);
+  Device<FontDevice>::Provide(fonts_);
+  run_.Begin();
+}
+
+int DesktopHost::Play() {
+  using Pacer = std::chrono::steady_clock;
+  const auto firstScene = LaunchGame(options_.scene);
+
+  auto due = Pacer::now();
+  while (!events_.QuitRequested() && !Application::IsQuitting()) {
+    Frame();
+    if (firstScene->Failed()) return 1;
+
+    // A late frame is not made up for by hurrying the next.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                        std::max(Application::TargetFrameRate(), 1);
+    due = std::max(due + period, Pacer::now());
+    std::this_thread::sleep_until(due);
+  }
+  return 0;
+}
+
+void DesktopHost::Frame() {
+  const auto [width, height] = window_.DrawableSize();
+  Screen::SetSize(width, height);
+  events_.Poll(events_.IsMinimised() ? kMinimisedPollSeconds : 0);
+
+  const bool away = events_.IsMinimised() || events_.LostFocus();
+  if (std::exchange(paused_, away) != away) run_.SetPaused(away);
+  if (events_.IsMinimised()) return;
+  run_.Step();
+  window_.Swap();
+}
+
+}  // namespace tl

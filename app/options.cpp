@@ -1,0 +1,62 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/core/strings.h"
+
+namespace tl {
+namespace {
+
+constexpr int kUsageError = 2;
+
+void ReadSize(const std::string& text, Options& options) {
+  constexpr int kSmallest = 64, kLargest = 16384;
+  const auto sides = Split(text, 'x');
+  options.width = TryParseInt(sides.front()).value_or(0);
+  options.height = TryParseInt(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(options.width, options.height) < kSmallest ||
+      std::max(options.width, options.height) > kLargest) {
+    throw CLI::ValidationError("--size", "'" + text + "' is not a size such as 1280x720");
+  }
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
+  const std::map<std::string, RuntimePlatform> devices = {
+      {"desktop", RuntimePlatform::Desktop},
+      {"iphone", RuntimePlatform::IPhonePlayer},
+      {"android", RuntimePlatform::Android},
+      {"mac", RuntimePlatform::OSXPlayer},
+      {"windows", RuntimePlatform::WindowsPlayer}};
+  Options options;
+  std::string size = "1280x720", device = "desktop";
+
+  CLI::App parser("Throughline, a sliding-card puzzle.", "throughline");
+  parser.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+  parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  parser.add_option("--device", device, "The platform reported to the game")
+      ->check(CLI::IsMember(devices))
+      ->capture_default_str();
+  parser.add_option("--data-dir", options.dataFolder, "Where settings and progress are kept")
+      ->type_name("DIR");
+  parser.add_option("--scene", options.scene, "The first scene: level_editor, map_tool")
+      ->type_name("NAME");
+  parser.add_flag("--verbose", options.verbose, "Print the whole log");
+  parser.set_version_flag("--version", "Throughline " THROUGHLINE_VERSION);
+
+  try {
+    parser.parse(argc, argv);
+    ReadSize(size, options);
+  } catch (const CLI::Success& answered) {
+    return parser.exit(answered);
+  } catch (const CLI::Error& error) {
+    std::fprintf(stderr, "throughline: %s (see --help)\n", error.what());
+    return kUsageError;
+  }
+  options.platform = devices.at(device);
+  return options;
+}
+
+}  // namespace tl
