@@ -13,8 +13,17 @@ struct Sample {
   int crossings = 0;  // of the outline since the pixel to the left; upward ones count 1, others -1
 };
 
-/// The outline lies `kReach` inside the grid on every side, and pixel centres are whole numbers.
-void Trace(const OutlineSegment& segment, std::vector<Sample>& samples, int width) {
+// In both of these the outline lies `kReach` inside the grid, and pixel centres are whole numbers.
+
+void CountCrossings(const OutlineSegment& segment, std::vector<Sample>& samples, int width) {
+  const auto [yMin, yMax] = std::minmax(segment.from.y, segment.to.y);
+  for (int y = Mathf::CeilToInt(yMin); static_cast<float>(y) < yMax; ++y) {
+    const int x = Mathf::CeilToInt(XAt(segment, static_cast<float>(y)));
+    samples[static_cast<std::size_t>(y * width + x)].crossings += Direction(segment);
+  }
+}
+
+void MeasureDistances(const OutlineSegment& segment, std::vector<Sample>& samples, int width) {
   const auto [xMin, xMax] = std::minmax(segment.from.x, segment.to.x);
   const auto [yMin, yMax] = std::minmax(segment.from.y, segment.to.y);
   const Vector2 along = segment.to - segment.from;
@@ -24,13 +33,8 @@ void Trace(const OutlineSegment& segment, std::vector<Sample>& samples, int widt
 
   for (int y = Mathf::CeilToInt(yMin - kReach); y <= lastY; ++y) {
     Sample* row = &samples[static_cast<std::size_t>(y * width)];
-    const float centre = static_cast<float>(y), dy = centre - segment.from.y;
-    if (centre >= yMin && centre < yMax) {
-      const int x = Mathf::CeilToInt(segment.from.x + dy / along.y * along.x);
-      row[x].crossings += along.y > 0 ? 1 : -1;
-    }
     for (int x = firstX; x <= lastX; ++x) {
-      const Vector2 offset{static_cast<float>(x) - segment.from.x, dy};
+      const Vector2 offset = Vector2{static_cast<float>(x), static_cast<float>(y)} - segment.from;
       const Vector2 away = offset - along * Mathf::Clamp01(Dot(offset, along) * inverse);
       row[x].squaredDistance = std::min(row[x].squaredDistance, away.SqrMagnitude());
     }
@@ -58,9 +62,14 @@ DistanceField DistanceField::Of(const std::vector<OutlineSegment>& outline, floa
   std::vector<Sample> samples(static_cast<std::size_t>(field.width * field.height));
   const Vector2 origin{static_cast<float>(field.left) + 0.5f,
                        static_cast<float>(field.bottom) + 0.5f};
+  const auto inPixels = [&](const OutlineSegment& segment) {
+    return OutlineSegment{segment.from * pixelsPerEm - origin, segment.to * pixelsPerEm - origin};
+  };
   for (const OutlineSegment& segment : outline) {
-    Trace({segment.from * pixelsPerEm - origin, segment.to * pixelsPerEm - origin}, samples,
-          field.width);
+    CountCrossings(inPixels(segment), samples, field.width);
+  }
+  for (const OutlineSegment& segment : Silhouette(outline)) {
+    MeasureDistances(inPixels(segment), samples, field.width);
   }
 
   // Contours are closed, so the winding is back at zero by the end of every row.

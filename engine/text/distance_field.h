@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/text/font_device.h"
+#include "engine/text/outline.h"
 
 namespace tl {
 

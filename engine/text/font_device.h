@@ -5,18 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/vector.h"
+#include "engine/text/outline.h"
 
 namespace tl {
 
 /// The machine has no font at all.
 struct NoFontError : std::runtime_error {
   using std::runtime_error::runtime_error;
-};
-
-/// One straight piece of a glyph's closed contours.
-struct OutlineSegment {
-  Vector2 from, to;
 };
 
 /// One weight of one family. Lengths are in ems from the pen on the baseline, y upward. A

@@ -1,0 +1,113 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+
+#include "engine/text/shaped_text.h"
+
+namespace tl {
+namespace {
+
+/// Ems below the middle of a line. It centres capitals and ideographs alike, in any font.
+constexpr float kBaselineDrop = 0.36f;
+/// So that a box made to a text's measured size holds it, rounding or not.
+constexpr float kSlack = 0.01f;
+constexpr float kSmallestSize = 0.001f;
+constexpr int kHalvings = 8;
+
+/// The value nearest to `bad` that is still `good`.
+template <class Test>
+float Bisect(float good, float bad, Test isGood) {
+  for (int i = 0; i < kHalvings; ++i) {
+    const float middle = (good + bad) / 2;
+    (isGood(middle) ? good : bad) = middle;
+  }
+  return good;
+}
+
+float WrapWidth(const TextFormat& format, float width, float size) {
+  return format.wordWrap ? (width + kSlack) / std::max(size, kSmallestSize) : INFINITY;
+}
+
+bool Fits(const ShapedText::Lines& lines, float size, const Rect& box) {
+  const Vector2 extent = lines.extent * size;
+  return !lines.brokeWord && extent.x <= box.width + kSlack && extent.y <= box.height + kSlack;
+}
+
+float ChooseSize(const ShapedText& shaped, const TextFormat& format, const Rect& box) {
+  const auto fitsAt = [&](float size) {
+    return Fits(shaped.Break(WrapWidth(format, box.width, size)), size, box);
+  };
+  const bool mayShrink = format.minFontSize > 0 && format.minFontSize < format.fontSize;
+  if (!mayShrink || fitsAt(format.fontSize)) return format.fontSize;
+  return Bisect(format.minFontSize, format.fontSize, fitsAt);
+}
+
+/// The same number of lines, as narrow as they can be.
+ShapedText::Lines Balance(const ShapedText& shaped, const ShapedText::Lines& filled) {
+  if (filled.lines.size() < 2 || filled.brokeWord) return filled;
+  return shaped.Break(Bisect(filled.extent.x, filled.extent.x / 2, [&](float width) {
+    const ShapedText::Lines lines = shaped.Break(width);
+    return !lines.brokeWord && lines.lines.size() == filled.lines.size();
+  }));
+}
+
+/// Drops the lines below `height`, and gives the height of the rest.
+float Truncate(const ShapedText& shaped, std::vector<ShapedText::Line>& lines, float total,
+               float height) {
+  for (; lines.size() > 1 && total > height; lines.pop_back()) {
+    total -= shaped.HeightOf(lines.back()) + shaped.LineGap();
+  }
+  return total;
+}
+
+void PlaceLine(const ShapedText& shaped, const ShapedText::Line& line, Vector2 start,
+               TextLayout& layout) {
+  const float size = layout.fontSize;
+  float pen = 0;
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    const ShapedText::Character& c = shaped.Characters()[i];
+    if (pen > 0) pen += c.gap;
+    layout.characters.push_back({c.code, c.face, start + Vector2{pen * size, 0}, c.advance * size,
+                                 c.scale * size, layout.lineCount, c.color});
+    pen += c.advance;
+  }
+  ++layout.lineCount;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box,
+                      Vector2 alignment) {
+  TextLayout layout;
+  layout.fontSize = format.fontSize;
+  if (text.empty() || !(format.fontSize > 0)) return layout;
+
+  const ShapedText shaped(text, format);
+  const float size = ChooseSize(shaped, format, box);
+  ShapedText::Lines broken = shaped.Break(WrapWidth(format, box.width, size));
+  layout.fontSize = size;
+  layout.fits = Fits(broken, size, box);
+  layout.missing = shaped.Missing();
+  if (alignment.x == 0.5f && format.wordWrap) broken = Balance(shaped, broken);
+  layout.extent = broken.extent * size;
+
+  float height = broken.extent.y;
+  if (format.overflow == TextOverflow::Truncate) {
+    height = Truncate(shaped, broken.lines, height, (box.height + kSlack) / size);
+  }
+  const Vector2 anchor = box.PointAt(alignment);
+  float top = anchor.y + (1 - alignment.y) * height * size;
+  for (const ShapedText::Line& line : broken.lines) {
+    const float baseline = top - (shaped.HeightOf(line) / 2 + kBaselineDrop * line.scale) * size;
+    PlaceLine(shaped, line, {anchor.x - alignment.x * line.width * size, baseline}, layout);
+    top -= (shaped.HeightOf(line) + shaped.LineGap()) * size;
+  }
+  return layout;
+}
+
+Vector2 MeasureText(std::string_view text, const TextFormat& format, float width) {
+  const ShapedText shaped(text, format);
+  return shaped.Break(WrapWidth(format, width, format.fontSize)).extent * format.fontSize;
+}
+
+}  // namespace tl

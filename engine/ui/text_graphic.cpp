@@ -1,0 +1,34 @@
+#include "engine/ui/text_graphic.h"
+
+#include "engine/core/describe.h"
+#include "engine/text/font.h"
+
+namespace tl {
+
+REGISTER_TYPE(TextGraphic, MaskableGraphic);
+
+void TextGraphic::OnPopulateMesh(VertexHelper& mesh) {
+  TextGeometry geometry = TextGeometry::Of(Block().Layout(), color.WithAlpha(1), quads_);
+  static_cast<Mesh&>(mesh) = std::move(geometry.mesh);
+  glyphs_ = geometry.texture;
+}
+
+bool TextGraphic::InputsChanged() {
+  const bool recolored = Changed(builtColor_, color.WithAlpha(1));
+  return Changed(builtRevision_, Block().LayoutRevision()) || recolored;
+}
+
+void TextGraphic::OnDraw(const GraphicPainter& painter) {
+  if (!marks.empty()) {
+    Mesh behind;
+    for (const Mark& mark : marks) behind.AddQuad(mark.area, {}, Color32::From(mark.color));
+    GraphicPainter{painter.list, painter.localToWorld, painter.tint, nullptr, painter.stencil}.Draw(
+        behind, nullptr);
+  }
+  const Mesh& letters = GetMesh();
+  const AssetRef<Material> ink = painter.material ? painter.material : Font::GetMaterial();
+  GraphicPainter{painter.list, painter.localToWorld, painter.tint, ink, painter.stencil}.Draw(
+      letters, glyphs_);
+}
+
+}  // namespace tl

@@ -1,0 +1,57 @@
+#include "framework/text/csv_table.h"
+#include "tests/support/engine_test.h"
+
+namespace tl {
+namespace {
+
+using CsvTest = EngineTest;
+
+AssetRef<TextAsset> Asset(std::string text) {
+  return MakeAsset<TextAsset>(TextAsset{"fixture", std::move(text)});
+}
+
+TEST_F(CsvTest, ReadsRecords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a,b\n1,2", "[a][b];[1][2];"},      {"a,b\r\n\r\n1,2\r\n", "[a][b];[1][2];"},
+      {"a,b,\na,,b", "[a][b];[a][][b];"},  {R"("x,""y""",z)", R"([x,"y"][z];)"},
+      {"\"a\nb\",c", "[a\nb][c];"},        {"\"a\r\nb\"", "[a\n\nb];"},
+      {R"(a\nb,"c\nd")", "[a\nb][c\nd];"}, {"\ta\n b", "[a];[ b];"},
+      {R"(lost"kept",z)", "[kept][z];"},   {R"("a"b,c)", R"([a][a"b][c];)"},
+      {"a\n\"never closed\nb", "[a];"},    {"\xFF,é", "[\uFFFD][é];"},
+  };
+  for (const auto& [data, expected] : cases) {
+    ByteLineReader reader(Asset(data));
+    std::string records;
+    while (const auto* record = reader.ReadCsv()) {
+      for (const std::string& field : *record) records += "[" + field + "]";
+      records += ";";
+    }
+    EXPECT_EQ(records, expected) << data;
+  }
+}
+
+TEST_F(CsvTest, ReadsKeysAndValuesFromAFile) {
+  WriteResource("pairs.txt", "a = b c\n// x = y\nbare\n=v\nk=\nd = 1\nd = e=f\\ng");
+  const std::map<std::string, std::string> expected{{"a", "b c"}, {"d", "e=f\ng"}};
+  EXPECT_EQ(ByteLineReader::Open(folder + "/resources/pairs.txt").ReadDictionary(), expected);
+  EXPECT_THROW(ByteLineReader::Open(folder + "/none"), DataError);
+}
+
+TEST_F(CsvTest, TableSkipsBadRowsAndIndexesTheLaterOfTwins) {
+  const CsvTable table(Asset("id,text\n7,old\na,b,c\n\nk,v\n7,v\n"));
+  EXPECT_NE(TakeErrors().find("a | b | c"), std::string::npos);
+  EXPECT_EQ(table.RowCount(), 3);
+  EXPECT_EQ(table.Get(7, "text"), "v");
+  EXPECT_EQ(table.Get("absent", "any"), "");
+  EXPECT_THROW(table.Get("k", "absent"), std::out_of_range);
+  EXPECT_EQ(table.FindRow("text", "v"), &table.RowAt(2));
+  EXPECT_EQ(table.FindRow("text", "old"), nullptr);
+
+  for (const char* headless : {"", "id\nk"}) {
+    EXPECT_EQ(CsvTable(Asset(headless)).Get("k", "id"), "");
+    EXPECT_NE(TakeErrors(), "");
+  }
+}
+
+}  // namespace
+}  // namespace tl
