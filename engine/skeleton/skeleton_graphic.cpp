@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/describe.h"
 #include "engine/scene/rect_transform.h"
 
@@ -8,14 +10,14 @@ namespace tl {
 REGISTER_TYPE(SkeletonGraphic, MaskableGraphic);
 void SkeletonGraphic::Describe(Type<SkeletonGraphic>& type) {
   DescribePlayer(type);
-  type.Field("stretchedSize", &SkeletonGraphic::stretchedSize);
+  type.Field("coverSize", &SkeletonGraphic::coverSize);
 }
 
 Matrix4x4 SkeletonGraphic::SkeletonToWorld() const {
-  if (stretchedSize.x == 0 || stretchedSize.y == 0) return transform->LocalToWorld();
+  if (coverSize.x == 0 || coverSize.y == 0) return transform->LocalToWorld();
   const Rect& rect = transform.As<RectTransform>()->GetRect();
-  const Vector3 scale{rect.width / stretchedSize.x, rect.height / stretchedSize.y, 1};
-  return transform->LocalToWorld() * Matrix4x4::TRS(rect.Center(), {}, scale);
+  const float scale = std::max(rect.width / coverSize.x, rect.height / coverSize.y);
+  return transform->LocalToWorld() * Matrix4x4::TRS(rect.Center(), {}, {scale, scale, 1});
 }
 
 void SkeletonGraphic::OnDraw(const GraphicPainter& painter) {

@@ -9,8 +9,8 @@ namespace tl {
 /// the rectangle, not the figure.
 class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
  public:
-  /// Unless it is zero, a part of the drawing this large is stretched over the rectangle.
-  Vector2 stretchedSize;
+  /// Unless it is zero, the drawing is scaled evenly until this much of it covers the rectangle.
+  Vector2 coverSize;
 
   Matrix4x4 SkeletonToWorld() const override;
 

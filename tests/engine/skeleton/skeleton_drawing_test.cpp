@@ -69,14 +69,14 @@ TEST_F(SkeletonDrawingTest, InTheWorld) {
   ExpectADial(dial->GetComponent<SkeletonAnimation>());
 }
 
-TEST_F(SkeletonDrawingTest, OnACanvasWhereItCanFadeAndStretch) {
+TEST_F(SkeletonDrawingTest, OnACanvasWhereItCanFadeAndCover) {
   const auto dial = SpawnOnCanvas(R"({name: Dial, rect: {inset: 0},
       components: {SkeletonGraphic: {skeletonDataAsset: skeletons/dial}}})")
                         ->GetComponentInChildren<SkeletonGraphic>();
   ExpectADial(dial);
 
   dial->color.a = 0.5f;
-  dial->stretchedSize = {200, 400};
+  dial->coverSize = {400, 800};
   Step();
   EXPECT_TRUE(Shows(100, 115, {0, 0.5f, 0, 1}));
   EXPECT_TRUE(Shows(100, 160, Color::kBlack));
