@@ -1,4 +1,6 @@
 #include "engine/scene/prefab.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/font.h"
 #include "framework/storage/save_store.h"
 #include "framework/text/game_settings.h"
@@ -101,6 +103,20 @@ TEST_F(LanguageTest, EnabledTextsFollowTheLanguage) {
   GameSettings::SetLanguage(LanguageId::French);
   EXPECT_EQ(keyless->text, "mine");
   EXPECT_EQ(keyless->lineSpacing, 2);
+}
+
+TEST_F(LanguageTest, OnlyChineseHasSkinsOfItsOwn) {
+  WriteResource("sign.yaml",
+                "{bones: {root: {}}, slots: {}, skins: {ChineseTraditional: {}, English: {}}}");
+  Launch();
+  const Ref<SkeletonGraphic> sign =
+      Spawn(
+          "{rect: {}, components: {SkeletonGraphic: {skeletonDataAsset: sign}, LocalizedSkin: {}}}")
+          ->GetComponent<SkeletonGraphic>();
+  GameSettings::SetLanguage(LanguageId::ChineseTraditional);
+  EXPECT_EQ(sign->GetSkeleton()->SkinName(), "ChineseTraditional");
+  GameSettings::SetLanguage(LanguageId::Japanese);
+  EXPECT_EQ(sign->GetSkeleton()->SkinName(), "English");
 }
 
 TEST_F(LanguageTest, ALabelTakesItsLayoutAlignmentAndColours) {
