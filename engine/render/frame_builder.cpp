@@ -92,6 +92,7 @@ void FrameBuilder::AddCamera(Camera& camera) {
   if (!effects.empty() && camera.depthTextureMode != DepthTextureMode::None) {
     DrawList::Pass depth = DepthPass(width, height, view, projection, camera.farClipPlane);
     effectInputs.SetTexture("_CameraDepthNormalsTexture", depth.target);
+    effectInputs.SetFloat("_Far", camera.farClipPlane);
     list.PrependPass(std::move(depth));
   }
   for (std::size_t i = 0; i < effects.size(); ++i) {

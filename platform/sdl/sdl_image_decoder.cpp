@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_image_decoder.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,37 +8,13 @@
 #include "engine/assets/resource_file.h"
 #include "engine/core/errors.h"
 #include "platform/sdl/sdl_surface.h"
+#include "platform/sdl/svg_text.h"
 #include "platform/sdl/worker_pool.h"
 
 namespace tl {
 namespace {
 
 constexpr int kPixelsPerBand = 128 * 1024;
-
-/// Rows of the result, counted from the top as image files count them.
-struct Band {
-  int top, height;
-};
-
-/// The file's text, changed so that it shows one band of the art at exactly the wanted size. The
-/// view box stays, because percentages refer to it.
-std::string FitSvg(std::string text, const ImageFile& image, int width, int height, Band band) {
-  const std::size_t end = text.rfind("</svg>");
-  if (end == text.npos || end <= image.rootTagEnd) throw DataError("it changed while in use");
-  const Rect box = image.viewBox;
-  const double scale = static_cast<double>(width) / box.width;
-  const double stretch = height / (box.height * scale);
-  // The slack keeps the width the larger ratio, so that it alone sets the scale.
-  const double boxHeight = std::max<double>(box.height, band.height / scale);
-  text.insert(end, "</g>");
-  text.replace(image.rootTagEnd, 1,
-               fmt::format(R"( width="{}" height="{}" viewBox="0 0 {:f} {:f}")"
-                           R"( preserveAspectRatio="xMinYMin slice">)"
-                           R"svg(<g transform="matrix(1 0 0 {:.8f} {:f} {:f})">)svg",
-                           width, band.height, box.width, boxHeight, stretch, -box.x,
-                           -box.y * stretch - band.top / scale));
-  return text;
-}
 
 /// What the bands of one image share.
 class Job {
