@@ -15,7 +15,7 @@ class DualEventBehaviour : public RuvoBehaviour {
   UnityEvent onFirst;
   UnityEvent onSecond;
 
-  void Apply(const Argument& value) { OnApply(value); }
+  void Apply(const Argument& value = {}) { OnApply(value); }
 
   /// `kind` 0 is `onFirst` and 1 is `onSecond`; any other is ignored.
   void AddListener(const UnityAction& listener, int kind);

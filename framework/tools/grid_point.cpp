@@ -1,12 +1,9 @@
 #include "framework/tools/grid_point.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
 #include <bit>
 
-#include "engine/core/application.h"
 #include "engine/core/errors.h"
+#include "engine/services/number_text.h"
 
 namespace tl {
 
@@ -14,12 +11,6 @@ namespace {
 
 /// The two zeros are equal, so they hash alike.
 int HashOf(float value) { return value == 0 ? 0 : std::bit_cast<int>(value); }
-
-std::string TextOf(float value) {
-  std::string text = fmt::format("{}", value);
-  std::replace(text.begin(), text.end(), '.', Application::Profile().decimalMark);
-  return text;
-}
 
 }  // namespace
 
@@ -30,6 +21,6 @@ bool GridPoint::Equals(const std::any& other) const {
 
 int GridPoint::GetHashCode() const { return HashOf(x) ^ HashOf(y); }
 
-std::string GridPoint::ToString() const { return TextOf(x) + ", " + TextOf(y); }
+std::string GridPoint::ToString() const { return FloatText(x) + ", " + FloatText(y); }
 
 }  // namespace tl

@@ -35,7 +35,7 @@ void TweenBase::Restart(float seconds) {
   timerStarted_ = false;
   duration = seconds;
   factor_ = 0;
-  amountPerDelta_ = std::abs(AmountPerDelta());
+  Face(true);
   style = TweenStyle::Once;
   animationCurve = AnimationCurve::Linear();
   SetEnabled(true);
@@ -57,15 +57,22 @@ float TweenBase::AmountPerDelta() {
   return amountPerDelta_;
 }
 
-void TweenBase::Play(bool forward) {
+void TweenBase::Face(bool forward) {
   amountPerDelta_ = std::abs(AmountPerDelta()) * (forward ? 1.0f : -1.0f);
+}
+
+void TweenBase::Play(bool forward) {
+  Face(forward);
   SetEnabled(true);
   Update();
 }
 
 void TweenBase::PlayFromStart(bool forward) {
-  Play(forward);
+  // Rewound first, or a tween that is near its old end would finish inside the play.
+  Face(forward);
   ResetToBeginning();
+  Play(forward);
+  timerStarted_ = false;
 }
 
 void TweenBase::Toggle() {

@@ -88,6 +88,7 @@ class TweenBase : public RuvoBehaviour {
 
   static void ReportNoTarget(const std::type_info& tween);
   void Restart(float seconds);
+  void Face(bool forward);
   void WrapFactor();
 
   bool timerStarted_ = false;

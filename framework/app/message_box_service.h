@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/listener.h"
+#include "engine/core/static.h"
+#include "framework/behaviour/service_behaviour.h"
+
+namespace tl {
+
+class MessagePopup;
+class TimedMessagePopup;
+
+/// Owns the two message popups. Its start-up also chooses the language and loads the texts, so it
+/// must be among the application manager's services.
+class MessageBoxService : public ServiceBehaviour {
+ public:
+  Ref<TimedMessagePopup> timedPopup;
+  Ref<MessagePopup> messagePopup;
+
+  static Ref<MessageBoxService> Instance() { return *instance_; }
+
+  /// While a popup is showing: nothing, unless `force` closes that one.
+  void ShowMessage(int message, bool force, UnityAction onClosed);
+  void ShowTimedMessage(int message, bool force, UnityAction onClosed, float duration);
+  void ShowTimedMessage(int message, UnityAction onClosed, float duration) {
+    ShowTimedMessage(message, false, std::move(onClosed), duration);
+  }
+
+  static void Describe(Type<MessageBoxService>& type);
+
+ protected:
+  void OnInit() override;
+  void Update() override;
+
+ private:
+  static inline Static<Ref<MessageBoxService>> instance_;
+};
+
+}  // namespace tl

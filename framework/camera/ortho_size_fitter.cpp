@@ -1,0 +1,49 @@
+#include "framework/camera/ortho_size_fitter.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+
+namespace tl {
+
+REGISTER_TYPE(OrthoSizeFitter, RuvoBehaviour);
+
+namespace {
+
+constexpr float kWideAspect = 1.86f;
+constexpr float kUnitsPerPixel = 0.01f;
+
+float ScreenAspect() {
+  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
+
+}  // namespace
+
+void OrthoSizeFitter::Describe(Type<OrthoSizeFitter>& type) {
+  type.Field("designWidth", &OrthoSizeFitter::designWidth)
+      .Field("designHeight", &OrthoSizeFitter::designHeight)
+      .Field("refitRequested", &OrthoSizeFitter::refitRequested)
+      .Field("fitHeightWhenWide", &OrthoSizeFitter::fitHeightWhenWide)
+      .Method("Fit", &OrthoSizeFitter::Fit);
+}
+
+bool OrthoSizeFitter::IsWideScreen() { return ScreenAspect() > kWideAspect; }
+
+void OrthoSizeFitter::Start() {
+  RuvoBehaviour::Start();
+  Fit();
+}
+
+void OrthoSizeFitter::Fit() {
+  const bool fitHeight = IsWideScreen() == fitHeightWhenWide;
+  const float visibleHeight = fitHeight ? designHeight : designWidth / ScreenAspect();
+  const Ref<Camera> camera = GetComponent<Camera>();
+  camera->orthographicSize = visibleHeight / 2 * kUnitsPerPixel;
+  size_ = camera->orthographicSize;
+}
+
+void OrthoSizeFitter::RefitIfRequested() {
+  if (std::exchange(refitRequested, false)) Fit();
+}
+
+}  // namespace tl
