@@ -27,6 +27,7 @@ float* TweenAlpha::FindAlpha() const {
   if (const auto image = GetComponent<Image>()) return &image->color.a;
   if (const auto sprite = GetComponent<SpriteRenderer>()) return &sprite->color.a;
   if (const auto renderer = GetComponent<Renderer>()) return &renderer->GetMaterial()->color.a;
+  if (const auto graphic = GetComponent<Graphic>()) return &graphic->color.a;
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 namespace tl {
 
 /// Fades the first that the object has of: rich text in the world or on a canvas, a canvas group,
-/// an image, a sprite renderer, and any other renderer's material.
+/// an image, a sprite renderer, any other renderer's material, and any other graphic.
 class TweenAlpha : public ValueTween<float, Overshoot::Hold> {
  public:
   TweenAlpha() : ValueTween(1) {}

@@ -60,7 +60,6 @@ class StorySequence : public RuvoBehaviour {
   std::vector<Ref<SpinePlayer>> children_;
   int index_ = 0;
   bool busy_ = false;
-  bool started_ = false;
 };
 
 /// A story of pictures on a canvas.
