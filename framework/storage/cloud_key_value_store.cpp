@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/static.h"
+#include "framework/app/app_manager.h"
 #include "framework/native/cloud_entry_points.h"
 
 namespace tl::CloudKeyValueStore {
@@ -27,7 +28,8 @@ bool Initialised() { return *initialised; }
 
 bool IsEnabled() {
   if (!OnPhone()) return false;
-  return true;
+  const Ref<AppManager> manager = AppManager::Instance();
+  return !manager || manager->useICloud;
 }
 
 void SaveString(const std::string& key, const std::string& value) {
