@@ -29,6 +29,7 @@ void DrawObject(DrawList& list, const GameObject& object, float alpha, int maskD
   }
 
   const bool clips = mask && maskDepth < Mask::kMaxDepth;
+  if (mask && !clips) Debug::LogError("{}: masks nest {} deep at most", object.Path(), maskDepth);
   if (clips) mask->Open(list, maskDepth);
   // By index, as a mesh effect may add objects while it is drawn.
   const std::vector<Transform*>& children = object.transform->Children();

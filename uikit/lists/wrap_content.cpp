@@ -1,0 +1,122 @@
+#include "uikit/lists/wrap_content.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/describe.h"
+#include "framework/tools/object_extensions.h"
+#include "uikit/lists/child_grid_layout.h"
+#include "uikit/lists/clip_panel.h"
+
+namespace tl {
+
+REGISTER_TYPE(WrapContent, RuvoBehaviour);
+
+void WrapContent::Describe(Type<WrapContent>& type) {
+  type.Field("itemSpacing", &WrapContent::itemSpacing)
+      .Field("cullOutside", &WrapContent::cullOutside)
+      .Field("skipInactive", &WrapContent::skipInactive)
+      .Field("horizontal", &WrapContent::horizontal)
+      .Command("Sort Based on Warp View", &WrapContent::SortByPosition)
+      .Command("Sort Alphabetically", &WrapContent::SortAlphabetically)
+      .Command("UpdateContent", &WrapContent::UpdateContent)
+      .Command("排序看看", &WrapContent::SortVisible)
+      .Command("DebugLogVector3", &WrapContent::DebugLogCorners);
+}
+
+void WrapContent::Start() {
+  RuvoBehaviour::Start();
+  SortByPosition();
+  UpdateContent();
+  if (clipPanel_) clipPanel_->onClipMove.Add(this, &WrapContent::OnClipMove);
+  firstPass_ = false;
+}
+
+void WrapContent::OnClipMove(Ref<ClipPanel>) { UpdateContent(); }
+
+void WrapContent::SortByPosition() {
+  Collect(horizontal ? ChildGridLayout::SortHorizontal : ChildGridLayout::SortVertical);
+}
+
+void WrapContent::SortAlphabetically() { Collect(ChildGridLayout::SortByName); }
+
+bool WrapContent::FindClipPanel() {
+  cachedTransform_ = transform;
+  clipPanel_ = ObjectExtensions::SafeCall<ClipPanel>(gameObject);
+  return static_cast<bool>(clipPanel_);
+}
+
+void WrapContent::Collect(const ChildComparison& order) {
+  if (!FindClipPanel() || !CheckSpacing()) return;
+  children_ = ChildrenOf(*cachedTransform_, skipInactive);
+  SortChildren(children_, order);
+  ResetChildPositions();
+}
+
+bool WrapContent::CheckSpacing() const {
+  if (itemSpacing > 0) return true;
+  Debug::LogError("{}: itemSpacing is {}, and must be above 0", Path(), itemSpacing);
+  return false;
+}
+
+void WrapContent::ResetChildPositions() {
+  const Vector2 step = (horizontal ? Vector2::kRight : Vector2::kDown) * itemSpacing;
+  for (int slot = 0; slot < std::ssize(children_); ++slot) {
+    const Ref<Transform> item = children_[slot];
+    if (!item) continue;
+    item->SetLocalPosition(step * static_cast<float>(slot));
+    UpdateItem(item, slot);
+  }
+}
+
+void WrapContent::UpdateItem(const Ref<Transform>& item, int slotIndex) {
+  if (onItemUpdate.ListenerCount() == 0 || !CheckSpacing()) return;
+  const int dataIndex = Mathf::RoundToInt(AlongList(item->LocalPosition()) / itemSpacing);
+  onItemUpdate.Raise(item->gameObject, slotIndex, dataIndex);
+}
+
+void WrapContent::UpdateContent() {
+  visible_.clear();
+  if (!clipPanel_) return;
+
+  std::array<Vector3, 4>& corners = clipPanel_->WorldCorners();
+  for (Vector3& corner : corners) corner = cachedTransform_->InverseTransformPoint(corner);
+  const float centre = AlongList(Lerp(corners[0], corners[2], 0.5f));
+  const float low = AlongList(corners[0]) - itemSpacing;
+  const float high = AlongList(corners[2]) + itemSpacing;
+  const float span = itemSpacing * static_cast<float>(children_.size());
+  const Vector3 lap = (horizontal ? Vector3::kRight : Vector3::kUp) * span;
+
+  for (int slot = 0; slot < std::ssize(children_); ++slot) {
+    const Ref<Transform> item = children_[slot];
+    if (!item) continue;
+    const float distance = AlongList(item->LocalPosition()) - centre;
+    const bool wraps = std::abs(distance) > span / 2;
+    if (wraps) item->SetLocalPosition(item->LocalPosition() - lap * Mathf::Sign(distance));
+    if (wraps || firstPass_) UpdateItem(item, slot);
+
+    if (!cullOutside || !item) continue;
+    const float place = AlongList(item->LocalPosition());
+    const bool inside = low < place && place < high;
+    item->gameObject->SetActive(inside);
+    if (inside && !horizontal) visible_.push_back(item);
+  }
+}
+
+void WrapContent::SortVisible() {
+  std::erase(visible_, nullptr);
+  SortChildren(visible_, [](const Transform& a, const Transform& b) {
+    return ChildGridLayout::SortVertical(b, a);
+  });
+}
+
+Ref<Transform> WrapContent::GetMiddleVisible() {
+  SortVisible();
+  return visible_.empty() ? nullptr : visible_[visible_.size() / 2];
+}
+
+void WrapContent::DebugLogCorners() const {
+  for (const Vector3 corner : clipPanel_->WorldCorners()) {
+    Debug::Log("{}: corner ({}, {}, {})", Path(), corner.x, corner.y, corner.z);
+  }
+}
+
+}  // namespace tl
