@@ -13,10 +13,6 @@ namespace {
 constexpr float kWideAspect = 1.86f;
 constexpr float kUnitsPerPixel = 0.01f;
 
-float ScreenAspect() {
-  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-}
-
 }  // namespace
 
 void OrthoSizeFitter::Describe(Type<OrthoSizeFitter>& type) {
@@ -25,6 +21,10 @@ void OrthoSizeFitter::Describe(Type<OrthoSizeFitter>& type) {
       .Field("refitRequested", &OrthoSizeFitter::refitRequested)
       .Field("fitHeightWhenWide", &OrthoSizeFitter::fitHeightWhenWide)
       .Method("Fit", &OrthoSizeFitter::Fit);
+}
+
+float OrthoSizeFitter::ScreenAspect() {
+  return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
 bool OrthoSizeFitter::IsWideScreen() { return ScreenAspect() > kWideAspect; }

@@ -14,6 +14,8 @@ class OrthoSizeFitter : public RuvoBehaviour {
   /// Wide screens fit the height and the others the width; when false, the reverse.
   bool fitHeightWhenWide = true;
 
+  /// Width over height.
+  static float ScreenAspect();
   /// Noticeably wider than 16:9.
   static bool IsWideScreen();
 

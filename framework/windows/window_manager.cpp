@@ -24,10 +24,11 @@ class Registry {
  public:
   void Register(const std::vector<WindowEntry>& entries, const std::string& folder,
                 const Ref<Transform>& root) {
+    folder_ = folder;
     root_ = root;
     for (const WindowEntry& entry : entries) {
       if (entry.id == WindowId::None) Debug::LogError("the panel '{}' has no id", entry.name);
-      if (paths_.emplace(entry.id, folder + "/" + entry.name).second) continue;
+      if (entries_.emplace(entry.id, entry).second) continue;
       Debug::LogError("two panels are registered as {}", NameOf(entry.id));
       throw std::invalid_argument("duplicate panel id " + NameOf(entry.id));
     }
@@ -41,33 +42,40 @@ class Registry {
     return panel;
   }
 
+  const WindowEntry* Entry(WindowId id) const {
+    const auto found = entries_.find(id);
+    if (found != entries_.end()) return &found->second;
+    Debug::LogError("no panel is registered as {}", NameOf(id));
+    return nullptr;
+  }
+
  private:
   Ref<Panel> Load(WindowId id) const {
-    const auto path = paths_.find(id);
-    if (path == paths_.end()) {
-      Debug::LogError("no panel is registered as {}", NameOf(id));
-      return nullptr;
-    }
-    const Ref<GameObject> prefab = Prefab::Load(path->second);
+    const WindowEntry* entry = Entry(id);
+    if (!entry) return nullptr;
+    const std::string path = folder_ + "/" + entry->name;
+    const Ref<GameObject> prefab = Prefab::Load(path);
     if (!prefab) {
-      Debug::LogError("cannot load the panel {}", path->second);
+      Debug::LogError("cannot load the panel {}", path);
       return nullptr;
     }
     const Ref<GameObject> object = CommonTools::InstantiateUnder(prefab, root_);
     ResetTransform(object->transform);
     const Ref<Panel> panel = object->GetComponent<Panel>();
-    if (!panel) Debug::LogError("{} has no panel component of the right kind", path->second);
+    if (!panel) Debug::LogError("{} has no panel component of the right kind", path);
     return panel;
   }
 
   Ref<Transform> root_;
-  std::map<WindowId, std::string> paths_;
+  std::string folder_;
+  std::map<WindowId, WindowEntry> entries_;
   std::map<WindowId, Ref<Panel>> loaded_;
 };
 
 Static<Registry<UIPanel>> pages;
 Static<Registry<RuvoWindow>> windows;
 Static<WindowId> currentPageId;
+Static<WindowId> topWindowId;
 Static<std::vector<WindowId>> openWindows;  // oldest first
 
 void AddOpenWindow(WindowId id) {
@@ -76,9 +84,14 @@ void AddOpenWindow(WindowId id) {
 
 void RemoveOpenWindow(WindowId id) { std::erase(*openWindows, id); }
 
+void UpdateTopWindow() {
+  *topWindowId = openWindows->empty() ? WindowId::None : openWindows->back();
+  WindowChanged->Raise();
+}
+
 void OnWindowStateChanged(WindowId id, bool shown) {
   shown ? AddOpenWindow(id) : RemoveOpenWindow(id);
-  WindowChanged->Raise();
+  UpdateTopWindow();
 }
 
 }  // namespace
@@ -127,9 +140,10 @@ void SetPanelShown(const Ref<UIPanel>& panel, bool show, const PanelArgs& args) 
 
 bool IsWindowOpen(WindowId id) { return std::ranges::count(*openWindows, id) > 0; }
 const std::vector<WindowId>& OpenWindowIds() { return *openWindows; }
-WindowId TopWindowId() { return openWindows->empty() ? WindowId::None : openWindows->back(); }
+WindowId TopWindowId() { return *topWindowId; }
 Ref<RuvoWindow> TopWindow() { return GetOrCreateWindow(TopWindowId()); }
 
+const WindowEntry* GetPageEntry(WindowId id) { return pages->Entry(id); }
 Ref<UIPanel> GetOrCreatePage(WindowId id) { return pages->Get(id, false); }
 Ref<RuvoWindow> GetOrCreateWindow(WindowId id) { return windows->Get(id, false); }
 

@@ -38,6 +38,9 @@ const std::vector<WindowId>& OpenWindowIds();
 WindowId TopWindowId();
 Ref<RuvoWindow> TopWindow();
 
+/// None, with an error in the log, for an id that is not registered.
+const WindowEntry* GetPageEntry(WindowId id);
+
 /// False for `None`; also, with an error in the log, when the entry, the prefab or its panel
 /// component is missing. One that is loaded here stays hidden until it is shown.
 Ref<UIPanel> GetOrCreatePage(WindowId id);
