@@ -44,6 +44,8 @@ SdlWindow::SdlWindow(const Options& options)
        {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
     SDL_GL_SetAttribute(bits, 8);
   }
+  // These buffers also keep the software driver off its shortcut for flat pictures, which is twice
+  // as fast but mixes up a textured mesh's colours.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

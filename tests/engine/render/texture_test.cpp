@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/sprite.h"
 #include "tests/support/engine_test.h"
@@ -35,6 +37,23 @@ TEST_F(Textures, LargeArtHasNoSeamsAtAnyScale) {
   }
 }
 
+TEST_F(Textures, ArtIsDrawnAgainAfterALargeResizeOnly) {
+  WriteResource("a.svg", R"(<svg width="100" height="100"></svg>)");
+  const auto texture = Resources::Load<Texture>("a");
+  EXPECT_EQ(texture->TakeChange()->width, 100);
+  Screen::SetSize(1900, 1070);
+  EXPECT_FALSE(texture->TakeChange());
+
+  Screen::SetSize(3840, 2160);
+  std::optional<Texture::Change> change;
+  for (int wait = 0; !change && wait < 5000; ++wait) {
+    change = texture->TakeChange();
+    usleep(1000);
+  }
+  EXPECT_EQ(change.value().width, 200);
+  EXPECT_EQ(texture->Width(), 100);
+}
+
 TEST_F(Textures, ABrokenImageIsAnErrorThatNamesIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"<html/>", "not an SVG"},
@@ -53,7 +72,8 @@ TEST_F(Textures, ABrokenImageIsAnErrorThatNamesIt) {
     EXPECT_NE(errors.find(complaint), errors.npos) << errors;
   }
 
-  WriteResource("cut.png", ReadWholeFile(PROJECT_ROOT "/resources/art/effects/noise.png")->substr(0, 60));
+  WriteResource("cut.png",
+                ReadWholeFile(PROJECT_ROOT "/resources/art/effects/noise.png")->substr(0, 60));
   const auto cut = Resources::Load<Texture>("cut");
   EXPECT_FALSE(cut->TakeChange());
   EXPECT_NE(TakeErrors().find("cut.png"), std::string::npos);
