@@ -9,7 +9,7 @@
 
 namespace tl {
 
-class Sprite;
+struct Sprite;
 
 /// A pivot in the drawing. What hangs from it follows its pose, and its parent's.
 struct BoneData {

@@ -9,9 +9,15 @@ namespace tl {
 /// The player of a `SkeletonAnimation`, in the world.
 class SpineAnimationImplementationBase : public SpinePlayer {
  public:
+  using SpinePlayer::Play, SpinePlayer::PlayCurrent;
+  using SpinePlayer::PlayReverse, SpinePlayer::PlayReverseCurrent;
+  using SpinePlayer::ShiftSibling;
+
   static void Describe(Type<SpineAnimationImplementationBase>& type);
 
  protected:
+  using SpinePlayer::OnEvent;
+
   Ref<SkeletonPlayer> FindRenderer() const override;
   void Start() override;
 };

@@ -47,10 +47,10 @@ void SpinePlayer::ShiftSibling(SiblingShift shift) {
 
 void SpinePlayer::TakeEvents(const SpineState& state) {
   SpineWrapper::TakeEvents(state);
-  currentStart_ = state.startEvent;
+  currentStart = state.startEvent;
 }
 
-void SpinePlayer::OnStart(TrackEntry&) { RaiseIfWired(&currentStart_); }
+void SpinePlayer::OnStart(TrackEntry&) { RaiseIfWired(&currentStart); }
 
 void SpinePlayer::OnComplete(TrackEntry&) {
   RaiseIfWired(currentComplete);

@@ -34,8 +34,7 @@ class SpinePlayer : public SpineWrapper {
   void OnComplete(TrackEntry& entry) override;
   void OnEvent(TrackEntry& entry, const SkeletonEvent& event) override;
 
- private:
-  UnityEvent currentStart_;
+  UnityEvent currentStart;
 };
 
 /// Gives a player a list of states, which a controller plays by their places in it.

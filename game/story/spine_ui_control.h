@@ -19,6 +19,7 @@ class SpineUIControlBase : public SpineWrapper {
   /// Called after `completeCallback` and the current completion event.
   UnityAction onComplete;
 
+  using SpineWrapper::Play;
   void PlayCurrentLooping() { PlayCurrent(true); }
   void ClearCompleteCallback() { completeCallback.Clear(); }
 
