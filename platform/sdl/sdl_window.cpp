@@ -21,6 +21,10 @@ SdlWindow::Video::Video(const std::string& driver) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   }
   const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+#ifdef __linux__
+  // Asking for a Wayland display that is not there prints a complaint of its own.
+  if (!chosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
 
   // Without a display SDL falls back on a driver that shows nothing.

@@ -7,9 +7,9 @@ namespace tl {
 REGISTER_TYPE(RendererTint, MonoBehaviour);
 
 void RendererTint::Describe(Type<RendererTint>& type) {
-  type.Field("intensity", &RendererTint::intensity_)
-      .Field("useTint", &RendererTint::useTint_)
-      .Field("tintColor", &RendererTint::tintColor_)
+  type.Field("intensity", &RendererTint::intensity)
+      .Field("useTint", &RendererTint::useTint)
+      .Field("tintColor", &RendererTint::tintColor)
       .Method("SetIntensity", &RendererTint::SetIntensity)
       .Method("SetUseTint", &RendererTint::SetUseTint)
       .Method("Refresh", &RendererTint::Refresh)
@@ -27,11 +27,11 @@ const Ref<Renderer>& RendererTint::GetRenderer() {
   return renderer_;
 }
 
-void RendererTint::Apply(float intensity) {
+void RendererTint::Apply(float shown) {
   MaterialPropertyBlock& block = GetRenderer()->propertyBlock;
-  block.SetFloat("_Intensity", intensity);
-  block.SetColor("_TintColor", tintColor_);
-  block.SetFloat("_UseTint", useTint_ ? 1 : 0);
+  block.SetFloat("_Intensity", shown);
+  block.SetColor("_TintColor", tintColor);
+  block.SetFloat("_UseTint", useTint ? 1 : 0);
 }
 
 void RendererTint::RefreshIfEnabled() {

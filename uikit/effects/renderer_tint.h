@@ -9,23 +9,26 @@ namespace tl {
 /// The values travel in the renderer's property block, so all tinted objects share one material.
 class RendererTint : public MonoBehaviour {
  public:
+  float intensity = 1;  // 0 leaves the colours alone; 1 keeps only their lightness
+  bool useTint = true;
+  Color tintColor = Color::kWhite;
   AssetRef<Material> originalMaterial;  // given back when the tint is disabled
 
   static const AssetRef<Material>& SharedTintMaterial();
 
-  /// 0 leaves the colours alone; 1 keeps only their lightness.
-  float Intensity() const { return intensity_; }
-  void SetIntensity(float intensity) { Change(intensity_, intensity); }
-  bool UseTint() const { return useTint_; }
-  void SetUseTint(bool use) { Change(useTint_, use); }
-  Color TintColor() const { return tintColor_; }
-  void SetTintColor(Color color) { Change(tintColor_, color); }
+  /// The setters show a change at once.
+  float Intensity() const { return intensity; }
+  void SetIntensity(float value) { Change(intensity, value); }
+  bool UseTint() const { return useTint; }
+  void SetUseTint(bool use) { Change(useTint, use); }
+  Color TintColor() const { return tintColor; }
+  void SetTintColor(Color color) { Change(tintColor, color); }
 
   /// Shows this intensity without keeping it.
-  void Apply(float intensity);
+  void Apply(float shown);
 
   /// For whoever wrote the fields past the setters, as an animation or an editor does.
-  void Refresh() { Apply(intensity_); }
+  void Refresh() { Apply(intensity); }
   void RefreshIfEnabled();
 
   static void Describe(Type<RendererTint>& type);
@@ -44,9 +47,6 @@ class RendererTint : public MonoBehaviour {
   const Ref<Renderer>& GetRenderer();
 
   Ref<Renderer> renderer_;
-  float intensity_ = 1;
-  bool useTint_ = true;
-  Color tintColor_ = Color::kWhite;
 };
 
 }  // namespace tl
