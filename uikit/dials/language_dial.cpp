@@ -45,6 +45,10 @@ void LanguageDial::Awake() {
 
 void LanguageDial::Start() {
   DragHandlerBase::Start();
+  if (!TextTables::Initialised()) {  // in a scene that was opened on its own
+    GameSettings::Init();
+    TextTables::Init();
+  }
   languageId = gameLanguage_ = GameSettings::CurrentLanguage();
   if (!dial) Debug::LogError("{}: no dial is set", Path());
   Apply();

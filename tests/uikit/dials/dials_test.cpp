@@ -3,7 +3,6 @@
 #include "framework/audio/volume_settings.h"
 #include "framework/storage/save_store.h"
 #include "framework/text/game_settings.h"
-#include "framework/text/text_tables.h"
 #include "tests/support/canvases.h"
 #include "tests/support/engine_test.h"
 #include "uikit/dials/language_dial.h"
@@ -21,8 +20,6 @@ class DialsTest : public EngineTest {
       WriteResource("art/languages/" + name + ".svg",
                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="80"></svg>)");
     }
-    GameSettings::Init();
-    TextTables::Init();
     VolumeSettings::SetMusicVolume(0.7f);
     LoadScene("dials");
   }
