@@ -82,7 +82,7 @@ void LevelPager::UpdatePlayButton() {
   const int index = *LevelFlowManager::CurrentLevelIndex;
   Debug::Log("The pager is on level index {}", index);
   const bool unlocked = ProgressData::Instance().IsUnlocked(index);
-  SetButtonState(playButton, unlocked, unlocked ? Color::kWhite : Color(lockedTint));
+  SetButtonState(playButton, unlocked, unlocked ? Color::kWhite : lockedTint.ToColor());
 }
 
 void LevelPager::GoToPage(int page) {
@@ -105,7 +105,9 @@ void LevelPager::SyncScrollbars() {
 }
 
 void LevelPager::UpdateBackground() {
-  if (background) background->SetOffset(Mathf::Clamp(ContentX() / -pageWidth, 0.0f, static_cast<float>(kLastPage)), 0);
+  if (background)
+    background->SetOffset(
+        Mathf::Clamp(ContentX() / -pageWidth, 0.0f, static_cast<float>(kLastPage)), 0);
 }
 
 void LevelPager::SetButtonState(const Ref<GameObject>& button, bool interactable, Color color) {

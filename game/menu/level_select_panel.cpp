@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "framework/tools/system_tools.h"
 #include "engine/core/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/app/app_manager.h"
 #include "framework/text/localized_skin.h"
+#include "framework/tools/system_tools.h"
 #include "framework/windows/window_loader.h"
 #include "framework/windows/window_manager.h"
 #include "game/board/progress_data.h"
 #include "game/flow/level_flow_manager.h"
 #include "game/story/spine_character.h"
-#include "regulation/anti_addiction_manager.h"
-#include "regulation/anti_setting.h"
 
 namespace tl {
 
@@ -118,12 +116,7 @@ void LevelSelectPanel::Show() {
 
 void LevelSelectPanel::Hide() { content->SetLocalPosition(kOutOfSight); }
 
-void LevelSelectPanel::UpdatePrivacyButton() {
-  privacyButton->SetActive(WindowManager::TopWindowId() == WindowId::None &&
-                           AntiAddictionManager::IsDevicePlayer() &&
-                           AntiAddictionManager::IsChineseSystemLanguage() &&
-                           AntiSetting::Instance()->showPrivacy);
-}
+void LevelSelectPanel::UpdatePrivacyButton() { privacyButton->SetActive(false); }
 
 void LevelSelectPanel::OpenPrivacy() { WindowManager::OpenWindow(WindowId::PrivacyConsent); }
 

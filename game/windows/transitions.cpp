@@ -37,7 +37,7 @@ void SkeletonTransition::OnApply(const Argument& value) {
 }
 
 void SkeletonTransition::OnCovered() {
-  Debug::Guarded(*this, [this] { RaiseFirst(); });  // the screen must not stay covered
+  Guarded(*this, [this] { RaiseFirst(); });  // the screen must not stay covered
   PlayOut();
 }
 
