@@ -12,9 +12,9 @@ class LevelPager;
 class LevelPageRow : public RuvoBehaviour {
  public:
   Ref<LevelPager> pager;
-  Ref<GameObject> pagePrefab;  // with a `LevelPage` and a `Button`
+  Ref<GameObject> pagePrefab;      // with a `LevelPage` and a `Button`
   std::vector<LevelCover> covers;  // one for each page
-  float spacing = 350;
+  float spacing = 332;
   float sideScale = 0.75f;
   /// The page in the middle was tapped, and its level is unlocked.
   UnityEvent onChosen;
