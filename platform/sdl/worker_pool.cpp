@@ -1,5 +1,7 @@
 #include "platform/sdl/worker_pool.h"
 
+#include <SDL_thread.h>
+
 namespace tl {
 
 WorkerPool::~WorkerPool() {
@@ -15,7 +17,12 @@ void WorkerPool::Add(std::function<void()> task) {
   const std::lock_guard lock(mutex_);
   tasks_.push_back(std::move(task));
   const unsigned most = std::max(1u, std::thread::hardware_concurrency());
-  if (idle_ < tasks_.size() && threads_.size() < most) threads_.emplace_back([this] { Work(); });
+  if (idle_ < tasks_.size() && threads_.size() < most) {
+    threads_.emplace_back([this] {
+      Work();
+      SDL_TLSCleanup();  // SDL keeps its last error for each thread
+    });
+  }
   wake_.notify_one();
 }
 

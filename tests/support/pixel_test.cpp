@@ -14,9 +14,11 @@
 #include "platform/sdl/sdl_surface.h"
 #include "platform/sdl/sdl_window.h"
 
-/// The leak checker asks for these. The GL driver keeps some memory for the life of the process.
+/// The leak checker asks for these. The GL driver keeps some memory for the life of the process,
+/// and the sound library loses a little on a broken file.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
+  return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n"
+         "leak:vorbis_info_init\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
