@@ -73,7 +73,10 @@ void SpineUIControl::ApplyStateLooping(bool loop) {
 }
 
 void SpineUIControl::SetChildrenActive(bool active) {
-  ForEachChild([active](SpineUI& child) { child.gameObject->SetActive(active); });
+  ForEachChild([this, active](SpineUI& child) {
+    // Hiding its own object would keep the controller from ever being enabled with its page again.
+    if (child.gameObject != gameObject) child.gameObject->SetActive(active);
+  });
 }
 
 void SpineUIControl::RefreshSkins() {

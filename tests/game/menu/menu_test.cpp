@@ -87,6 +87,7 @@ TEST_F(Menu, TheCoverTakesEveryTapUntilItIsGone) {
   TapOn("Menu");
   TapOn("Home");
   EXPECT_FALSE(FindObjectOfType<LevelController>());
+  EXPECT_TRUE(GameObject::Find("Gull"));
   TapOn("Credits");
   EXPECT_EQ(WindowManager::TopWindowId(), WindowId::Credits);
 }
