@@ -45,7 +45,7 @@ TEST_F(Journey, FromANewGameThroughEveryLevelToTheEnding) {
   WaitUntil([] { return WindowManager::CurrentPageId() == WindowId::StoryPage; }, "the story");
   for (int taps = 0; taps < 40 && !CanTap("NewGame"); ++taps) {
     Wait(1);
-    CanTap("Close") ? Tap("Close") : Tap(Vector2{960, 540});
+    CanTap("Home") ? Tap("Home") : Tap(Vector2{960, 540});
   }
   EXPECT_EQ(WindowManager::CurrentPageId(), WindowId::MainPage);
   EXPECT_EQ(BoardCount(), 0u);
