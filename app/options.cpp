@@ -56,6 +56,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     return kUsageError;
   }
   options.platform = devices.at(device);
+  // The editing tools print their maps to the log.
+  options.verbose |= options.scene == "level_editor" || options.scene == "map_tool";
   return options;
 }
 
