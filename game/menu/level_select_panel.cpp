@@ -12,6 +12,8 @@
 #include "game/board/progress_data.h"
 #include "game/flow/level_flow_manager.h"
 #include "game/story/spine_character.h"
+#include "regulation/anti_addiction_manager.h"
+#include "regulation/anti_setting.h"
 
 namespace tl {
 
@@ -116,7 +118,11 @@ void LevelSelectPanel::Show() {
 
 void LevelSelectPanel::Hide() { content->SetLocalPosition(kOutOfSight); }
 
-void LevelSelectPanel::UpdatePrivacyButton() { privacyButton->SetActive(false); }
+void LevelSelectPanel::UpdatePrivacyButton() {
+  privacyButton->SetActive(WindowManager::TopWindowId() == WindowId::None &&
+                           AntiAddictionManager::IsRegulatedPlatform() &&
+                           AntiSetting::Instance()->showPrivacy);
+}
 
 void LevelSelectPanel::OpenPrivacy() { WindowManager::OpenWindow(WindowId::PrivacyConsent); }
 

@@ -150,6 +150,25 @@ TEST_F(Menu, AReopenedPagerShowsWhatHasBeenUnlockedSince) {
   EXPECT_EQ(Level(), 2);
 }
 
+TEST_F(Menu, OnlyAChinesePhoneShowsThePrivacyButtonAndTheAgeRating) {
+  using Case = std::tuple<RuntimePlatform, SystemLanguage, bool>;
+  for (const auto& [platform, language, shown] :
+       {Case{profile.platform, SystemLanguage::ChineseSimplified, false},
+        Case{RuntimePlatform::IPhonePlayer, SystemLanguage::English, false},
+        Case{RuntimePlatform::IPhonePlayer, SystemLanguage::ChineseSimplified, true}}) {
+    profile.platform = platform;
+    profile.systemLanguage = language;
+    Relaunch();
+    LoadScene("startup");
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("Privacy")), shown);
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("AgeRating")), shown);
+  }
+  TapOn("AgeRating");
+  EXPECT_EQ(WindowManager::TopWindowId(), WindowId::AgeRating);
+  TapOn("Close");
+  EXPECT_EQ(WindowManager::TopWindowId(), WindowId::None);
+}
+
 TEST_F(Menu, AStartButtonStartsItsLevelAndTheHomeButtonAsksFirst) {
   LaunchWithUnlocked(0);
   Spawn("components: {LevelStartButton: {levelIndex: 7}}")->SendMessage("StartLevel");
