@@ -15,9 +15,6 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
-  /// What an editor would send. Nothing in a running game does.
-  virtual void HandleDrawGizmos() { OnDrawGizmos(); }
-
   static void Describe(Type<Behaviour>& type);
 
  protected:
@@ -33,7 +30,6 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   /// The window lost (true) or regained (false) the player's attention.
   virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnDrawGizmos() {}
 
   /// The engine calls `Awake` and `Start` through these, so that a base class can surround them.
   virtual void HandleAwake() { Awake(); }

@@ -11,7 +11,7 @@ namespace tl {
 REGISTER_TYPE(AppEventListener, ServiceBehaviour);
 
 void AppEventListener::Describe(Type<AppEventListener>& type) {
-  type.Field("note", &AppEventListener::note_).Method("Report", &AppEventListener::Report);
+  type.Field("note", &AppEventListener::note).Method("Report", &AppEventListener::Report);
 }
 
 void AppEventListener::Report(std::string text) {

@@ -15,7 +15,7 @@ class AppEventListener : public ServiceBehaviour {
   static void Report(std::string text);
   static const std::string& LastReport() { return *lastReport_; }
 
-  const std::string& Note() const { return note_; }
+  const std::string& Note() const { return note; }
 
   static void Describe(Type<AppEventListener>& type);
 
@@ -33,7 +33,7 @@ class AppEventListener : public ServiceBehaviour {
   static inline Static<Ref<AppEventListener>> instance_;
   static inline Static<std::string> lastReport_;
 
-  std::string note_;
+  std::string note;
 };
 
 }  // namespace tl

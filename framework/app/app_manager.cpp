@@ -77,8 +77,8 @@ void AppManager::PreAwake() {
   orthoFitter->fitHeightWhenWide = fitterFlag;
   canvasScaler->referenceResolution = {designWidth, designHeight};
   DontDestroyOnLoad(gameObject);
-  modalBlocker_ = CreateLayer<ModalBlocker>(blockerPrefab, windowsRoot, "ModalBlocker");
-  fadePanel_ = CreateLayer<FadePanel>(fadePanelPrefab, uiRoot, "FadePanel");
+  modalBlocker = CreateLayer<ModalBlocker>(blockerPrefab, windowsRoot, "ModalBlocker");
+  fadePanel = CreateLayer<FadePanel>(fadePanelPrefab, uiRoot, "FadePanel");
   if (useICloud) CloudKeyValueStore::Init(gameObject->name, kCloudHandler);
   if (createHelper) EnsureHelper();
   Init();
@@ -134,27 +134,27 @@ void AppManager::OnScreenResized() {
 void AppManager::OnCloudChanged() { Debug::Log("The cloud store was changed on another device"); }
 
 void AppManager::Pause() {
-  paused_ = true;
+  paused = true;
   Time::SetTimeScale(0);
   Paused->Raise();
 }
 
 void AppManager::Resume() {
-  paused_ = false;
+  paused = false;
   Time::SetTimeScale(1);
   Resumed->Raise();
 }
 
 void AppManager::ShowFadePanel(UnityAction callback, float duration) {
-  if (fadePanel_) fadePanel_->Cover(std::move(callback), duration);
+  if (fadePanel) fadePanel->Cover(std::move(callback), duration);
 }
 
 void AppManager::HideFadePanel(UnityAction callback, float duration) {
-  if (fadePanel_) fadePanel_->Uncover(std::move(callback), duration);
+  if (fadePanel) fadePanel->Uncover(std::move(callback), duration);
 }
 
 void AppManager::StopFade() {
-  if (fadePanel_) fadePanel_->Stop();
+  if (fadePanel) fadePanel->Stop();
 }
 
 void AppManager::UpdateModalBlocker() {
@@ -163,7 +163,7 @@ void AppManager::UpdateModalBlocker() {
 }
 
 void AppManager::SetModalBlocker(const Ref<RuvoWindow>& window, bool modal) {
-  if (modalBlocker_) modal ? modalBlocker_->ShowBehind(window) : modalBlocker_->Hide();
+  if (modalBlocker) modal ? modalBlocker->ShowBehind(window) : modalBlocker->Hide();
 }
 
 float AppManager::OrthographicSize() const {
@@ -171,8 +171,9 @@ float AppManager::OrthographicSize() const {
                                                : Camera::Main()->orthographicSize;
 }
 
-Ref<RectTransform> AppManager::CanvasRect() const {
-  return canvasScaler->GetComponent<RectTransform>();
+Ref<RectTransform> AppManager::CanvasRect() {
+  if (!canvasRect) canvasRect = canvasScaler->GetComponent<RectTransform>();
+  return canvasRect;
 }
 
 bool AppManager::IsWideScreen() { return OrthoSizeFitter::IsWideScreen(); }

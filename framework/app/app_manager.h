@@ -84,8 +84,8 @@ class AppManager : public RuvoBehaviour {
   /// `destroyNamed` destroys the object "Board".
   void CleanupScene(bool destroyNamed);
   void ClearScene() { CleanupScene(true); }
-  const std::string& CurrentScene() const { return currentScene_; }
-  const std::string& PendingScene() const { return pendingScene_; }
+  const std::string& CurrentScene() const { return currentScene; }
+  const std::string& PendingScene() const { return pendingScene; }
 
   // These go straight to the engine.
 
@@ -100,6 +100,7 @@ class AppManager : public RuvoBehaviour {
 
   // Music. Asking for the clip that the source already holds does nothing.
 
+  /// A cross-fade that is under way gives way to it.
   void PlayMusicClip(const AssetRef<AudioClip>& clip);
   /// Out and then in, each along the curve, whose time is in seconds and which must reach 1.
   void CrossFadeMusic(const AnimationCurve& curve, const AssetRef<AudioClip>& clip);
@@ -107,7 +108,7 @@ class AppManager : public RuvoBehaviour {
 
   void Pause();
   void Resume();
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const { return paused; }
 
   // The screen. Without a fade panel nothing happens, and no callback is called.
 
@@ -120,7 +121,7 @@ class AppManager : public RuvoBehaviour {
   void SetModalBlocker(const Ref<RuvoWindow>& window, bool modal);
 
   float OrthographicSize() const;
-  Ref<RectTransform> CanvasRect() const;
+  Ref<RectTransform> CanvasRect();
   static bool IsWideScreen();
   /// Whether the device is one of two phone models whose screen has a notch.
   static bool IsDeviceModel();
@@ -162,14 +163,15 @@ class AppManager : public RuvoBehaviour {
   static inline Static<bool> alive_, initialized_;
   static inline Static<Ref<GameObject>> helper_;
 
-  Ref<ModalBlocker> modalBlocker_;
-  Ref<FadePanel> fadePanel_;
-  std::string pendingScene_;
+  Ref<ModalBlocker> modalBlocker;
+  Ref<FadePanel> fadePanel;
+  std::string pendingScene;
   Operation pendingLoad_;  // watched, in case it fails
-  bool paused_ = false;
-  std::string currentScene_;
-  Operation loadOperation_;
-  CoroutineHandle fadeRoutine_;
+  bool paused = false;
+  std::string currentScene;
+  Ref<RectTransform> canvasRect;  // looked up on first use
+  Operation loadOperation;
+  CoroutineHandle fadeRoutine;
 };
 
 /// The component of the manager's auxiliary object: a host for coroutines that outlive a scene.

@@ -11,6 +11,10 @@ namespace tl {
 
 void AppManager::PlayMusicClip(const AssetRef<AudioClip>& clip) {
   if (!musicSource || musicSource->clip == clip) return;
+  if (fadeRoutine) {
+    StopCoroutine(std::exchange(fadeRoutine, {}));
+    VolumeSettings::SetCurrentMusicVolume(VolumeSettings::StoredMusicVolume());
+  }
   musicSource->clip = clip;
   musicSource->Play();
 }
@@ -21,8 +25,8 @@ void AppManager::SetMusicMute(bool mute) {
 
 void AppManager::CrossFadeMusic(const AnimationCurve& curve, const AssetRef<AudioClip>& clip) {
   if (!musicSource || musicSource->clip == clip) return;
-  if (fadeRoutine_) StopCoroutine(fadeRoutine_);
-  fadeRoutine_ = StartCoroutine(CrossFadeRoutine(curve, clip));
+  if (fadeRoutine) StopCoroutine(fadeRoutine);
+  fadeRoutine = StartCoroutine(CrossFadeRoutine(curve, clip));
 }
 
 Coroutine AppManager::CrossFadeRoutine(AnimationCurve curve, AssetRef<AudioClip> clip) {

@@ -14,8 +14,8 @@ constexpr char kSceneRootName[] = "Board";
 }  // namespace
 
 bool AppManager::BeginLoad(std::string name) {
-  if (!pendingScene_.empty()) return false;
-  pendingScene_ = name;
+  if (!pendingScene.empty()) return false;
+  pendingScene = name;
   SceneLoading->Raise(name);
   CleanupScene(false);
   return true;
@@ -24,7 +24,7 @@ bool AppManager::BeginLoad(std::string name) {
 void AppManager::LoadSceneByName(std::string name, bool async) {
   if (!BeginLoad(name)) return;
   pendingLoad_ = LoadSingleAsync(name);
-  if (async) loadOperation_ = pendingLoad_;
+  if (async) loadOperation = pendingLoad_;
 }
 
 bool AppManager::LoadSceneAdditive(std::string name) {
@@ -34,18 +34,18 @@ bool AppManager::LoadSceneAdditive(std::string name) {
 }
 
 void AppManager::AllowSceneActivation(bool allow) {
-  if (loadOperation_) loadOperation_->allowSceneActivation = allow;
+  if (loadOperation) loadOperation->allowSceneActivation = allow;
 }
 
 void AppManager::Update() {
   // A scene that never comes must not block every later load.
   if (!pendingLoad_ || !pendingLoad_->Failed()) return;
   pendingLoad_ = nullptr;
-  pendingScene_.clear();
+  pendingScene.clear();
 }
 
 void AppManager::OnSceneLoaded(const Scene& scene, LoadSceneMode mode) {
-  if (mode != LoadSceneMode::Single || !IsInitialized() || pendingScene_.empty()) return;
+  if (mode != LoadSceneMode::Single || !IsInitialized() || pendingScene.empty()) return;
   if (scene.name.find(kMenuMarker) != std::string::npos) {
     ShowMenuPage();
   } else if (scene.name.find(kGameMarker) != std::string::npos) {
@@ -54,21 +54,21 @@ void AppManager::OnSceneLoaded(const Scene& scene, LoadSceneMode mode) {
 }
 
 void AppManager::ShowScenePage(WindowId page) {
-  currentScene_ = pendingScene_;
+  currentScene = pendingScene;
   WindowManager::ShowPage(page);
-  SceneLoaded->Raise(pendingScene_);
-  pendingScene_.clear();
+  SceneLoaded->Raise(pendingScene);
+  pendingScene.clear();
 }
 
 void AppManager::ReturnToMainPage() {
-  if (!pendingScene_.empty()) return;
+  if (!pendingScene.empty()) return;
   CleanupScene(true);
   WindowManager::ShowPage(mainPageId);
   ReturnedToMain->Raise();
 }
 
 void AppManager::CleanupScene(bool destroyNamed) {
-  currentScene_.clear();
+  currentScene.clear();
   if (destroyNamed) Destroy(GameObject::Find(kSceneRootName));
   SceneCleared->Raise();
 }

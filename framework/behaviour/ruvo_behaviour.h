@@ -12,6 +12,8 @@ class RuvoBehaviour : public MonoBehaviour {
 
   /// The engine binds no notification to it.
   void HandleExtraMessage() { OnExtraMessage(); }
+  /// What an editor would send. Nothing in a running game does.
+  void HandleDrawGizmos() { OnDrawGizmos(); }
 
   static void Describe(Type<RuvoBehaviour>& type);
 
@@ -19,6 +21,7 @@ class RuvoBehaviour : public MonoBehaviour {
   virtual void PreAwake() {}
   virtual void PreStart() {}
   virtual void OnExtraMessage() {}
+  virtual void OnDrawGizmos() {}
 
  private:
   void HandleAwake() final;

@@ -29,6 +29,11 @@ float OrthoSizeFitter::ScreenAspect() {
 
 bool OrthoSizeFitter::IsWideScreen() { return ScreenAspect() > kWideAspect; }
 
+void OrthoSizeFitter::Awake() {
+  RuvoBehaviour::Awake();
+  camera_ = GetComponent<Camera>();
+}
+
 void OrthoSizeFitter::Start() {
   RuvoBehaviour::Start();
   Fit();
@@ -37,9 +42,8 @@ void OrthoSizeFitter::Start() {
 void OrthoSizeFitter::Fit() {
   const bool fitHeight = IsWideScreen() == fitHeightWhenWide;
   const float visibleHeight = fitHeight ? designHeight : designWidth / ScreenAspect();
-  const Ref<Camera> camera = GetComponent<Camera>();
-  camera->orthographicSize = visibleHeight / 2 * kUnitsPerPixel;
-  size_ = camera->orthographicSize;
+  camera_->orthographicSize = visibleHeight / 2 * kUnitsPerPixel;
+  size = camera_->orthographicSize;
 }
 
 void OrthoSizeFitter::RefitIfRequested() {

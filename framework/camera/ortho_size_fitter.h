@@ -4,6 +4,8 @@
 
 namespace tl {
 
+class Camera;
+
 /// Sizes its object's camera so that the design's width or its height fills the screen.
 class OrthoSizeFitter : public RuvoBehaviour {
  public:
@@ -23,17 +25,19 @@ class OrthoSizeFitter : public RuvoBehaviour {
   void RefitIfRequested();
 
   /// The orthographic size that the last fit set.
-  float Size() const { return size_; }
-  bool HasSize() const { return size_ > 0; }
+  float Size() const { return size; }
+  bool HasSize() const { return size > 0; }
 
   static void Describe(Type<OrthoSizeFitter>& type);
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override { RefitIfRequested(); }
 
  private:
-  float size_ = 0;
+  Ref<Camera> camera_;
+  float size = 0;
 };
 
 }  // namespace tl

@@ -8,12 +8,12 @@ namespace tl {
 REGISTER_TYPE(DragHandlerBase, PointerEventReceiver);
 
 void DragHandlerBase::Describe(Type<DragHandlerBase>& type) {
-  type.Field("interactable", &DragHandlerBase::interactable_)
+  type.Field("interactable", &DragHandlerBase::interactable)
       .Method("SetInteractable", &DragHandlerBase::SetInteractable);
 }
 
-void DragHandlerBase::SetInteractable(bool interactable) {
-  if (std::exchange(interactable_, interactable) != interactable) OnInteractableChanged();
+void DragHandlerBase::SetInteractable(bool value) {
+  if (std::exchange(interactable, value) != value) OnInteractableChanged();
 }
 
 Vector3 DragHandlerBase::ScreenToWorld(Vector2 screenPoint) {
@@ -22,7 +22,7 @@ Vector3 DragHandlerBase::ScreenToWorld(Vector2 screenPoint) {
 
 void DragHandlerBase::OnBeginDrag(PointerEventData& eventData) {
   PointerEventReceiver::OnBeginDrag(eventData);
-  if (*Current || !interactable_) return;
+  if (*Current || !interactable) return;
   *Current = gameObject;
   began_ = true;
   OnDragStart(eventData.position);
@@ -30,14 +30,14 @@ void DragHandlerBase::OnBeginDrag(PointerEventData& eventData) {
 
 void DragHandlerBase::OnDrag(PointerEventData& eventData) {
   PointerEventReceiver::OnDrag(eventData);
-  if (interactable_ && *Current == gameObject) OnDragMove(eventData.position, eventData.delta);
+  if (interactable && *Current == gameObject) OnDragMove(eventData.position, eventData.delta);
 }
 
 void DragHandlerBase::OnEndDrag(PointerEventData& eventData) {
   PointerEventReceiver::OnEndDrag(eventData);
   // One that was locked during its drag still lets go, or nothing could be dragged again.
   const bool began = std::exchange(began_, false);
-  if ((interactable_ || began) && ReleaseCurrent() && interactable_) OnDragEnd(eventData.position);
+  if ((interactable || began) && ReleaseCurrent() && interactable) OnDragEnd(eventData.position);
 }
 
 void DragHandlerBase::OnDisable() {

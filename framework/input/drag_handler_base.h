@@ -12,8 +12,8 @@ class DragHandlerBase : public PointerEventReceiver {
   /// The object being dragged. Whatever else holds the pointer may set it, to keep drags out.
   static inline Static<Ref<GameObject>> Current;
 
-  bool Interactable() const { return interactable_; }
-  void SetInteractable(bool interactable);
+  bool Interactable() const { return interactable; }
+  void SetInteractable(bool value);
 
   /// Where the main camera's ray through the point meets the plane z = 0.
   static Vector3 ScreenToWorld(Vector2 screenPoint);
@@ -36,7 +36,7 @@ class DragHandlerBase : public PointerEventReceiver {
   /// Whether this object held `Current`.
   bool ReleaseCurrent();
 
-  bool interactable_ = true;
+  bool interactable = true;
   bool began_ = false;  // this component, not another on its object, took `Current`
 };
 

@@ -22,43 +22,42 @@ void DraggableObject::Describe(Type<DraggableObject>& type) {
 
 void DraggableObject::Awake() {
   DragHandlerBase::Awake();
-  startLocalPosition_ = transform->LocalPosition();
+  startLocalPosition = transform->LocalPosition();
 }
 
 void DraggableObject::OnDragStart(Vector2 position) {
-  dragged_ = transform;
-  if (dragCopy)
-    dragged_ = CommonTools::InstantiateUnder(gameObject, transform->Parent())->transform;
-  if (keepGrabOffset) grabOffset_ = dragged_->Position() - ScreenToWorld(position);
+  dragged = transform;
+  if (dragCopy) dragged = CommonTools::InstantiateUnder(gameObject, transform->Parent())->transform;
+  if (keepGrabOffset) grabOffset = dragged->Position() - ScreenToWorld(position);
   Follow(position);
   SetDraggedCollidersEnabled(false);
-  OnPicked(dragged_->gameObject);
+  OnPicked(dragged->gameObject);
 }
 
 void DraggableObject::OnDragMove(Vector2 position, Vector2) {
-  if (!dragged_) return;
+  if (!dragged) return;
   Follow(position);
-  OnMoved(dragged_->gameObject, PickUnderPointer(position));
+  OnMoved(dragged->gameObject, PickUnderPointer(position));
 }
 
 void DraggableObject::OnDragEnd(Vector2 position) {
-  if (!dragged_) return;
-  if (dragCopy) Destroy(dragged_->gameObject);
+  if (!dragged) return;
+  if (dragCopy) Destroy(dragged->gameObject);
   if (dropProbe) position = CommonTools::WorldToScreen(dropProbe->Position()).XY();
   // Looked for while the colliders are still off, or the object would be dropped on itself.
   const Ref<GameObject> under = PickUnderPointer(position);
   SetDraggedCollidersEnabled(true);
-  OnDropped(dragged_->gameObject, under);
+  OnDropped(dragged->gameObject, under);
 }
 
 void DraggableObject::Follow(Vector2 position) {
-  dragged_->SetPosition(ScreenToWorld(position) + (keepGrabOffset ? grabOffset_ : Vector3::kZero));
+  dragged->SetPosition(ScreenToWorld(position) + (keepGrabOffset ? grabOffset : Vector3::kZero));
 }
 
 void DraggableObject::SetDraggedCollidersEnabled(bool on) {
-  if (!dragged_) dragged_ = transform;
-  if (const auto solid = dragged_->GetComponent<Collider>()) solid->SetEnabled(on);
-  if (const auto flat = dragged_->GetComponent<Collider2D>()) flat->SetEnabled(on);
+  if (!dragged) dragged = transform;
+  if (const auto solid = dragged->GetComponent<Collider>()) solid->SetEnabled(on);
+  if (const auto flat = dragged->GetComponent<Collider2D>()) flat->SetEnabled(on);
 }
 
 Ref<GameObject> DraggableObject::PickUnderPointer(Vector2 position) const {
@@ -66,7 +65,7 @@ Ref<GameObject> DraggableObject::PickUnderPointer(Vector2 position) const {
 }
 
 void DraggableObject::ResetPosition() {
-  if (dragged_) dragged_->SetLocalPosition(startLocalPosition_);
+  if (dragged) dragged->SetLocalPosition(startLocalPosition);
 }
 
 }  // namespace tl

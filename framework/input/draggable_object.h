@@ -38,9 +38,9 @@ class DraggableObject : public DragHandlerBase {
  private:
   void Follow(Vector2 position);
 
-  Ref<Transform> dragged_;
-  Vector3 grabOffset_;
-  Vector3 startLocalPosition_;
+  Ref<Transform> dragged;
+  Vector3 grabOffset;
+  Vector3 startLocalPosition;
 };
 
 }  // namespace tl

@@ -34,24 +34,24 @@ float PointerComponentBase::GetPointerAngle(Vector2 position, float offset) cons
 
 void PointerComponentBase::OnDragStart(Vector2 position) {
   const float angle = GetPointerAngle(position, 0);
-  grabOffset_ = keepGrabOffset ? angle - GetCurrentAngle() : 0;
-  lastAngle_ = GetAngle(position);
-  turns_ = 0;
-  OnAngleBegin(turns_, angle);
+  grabOffset = keepGrabOffset ? angle - GetCurrentAngle() : 0;
+  lastAngle = GetAngle(position);
+  turns = 0;
+  OnAngleBegin(turns, angle);
   Debug::Log("turning {}", gameObject->name);
 }
 
 void PointerComponentBase::OnDragMove(Vector2 position, Vector2) {
   const float angle = GetAngle(position);
-  if (lastAngle_ > 0 && JumpsUp(lastAngle_, angle)) ++turns_;
-  if (JumpsUp(angle, lastAngle_)) --turns_;
-  lastAngle_ = angle;
-  OnAngleDrag(turns_, angle);
+  if (lastAngle > 0 && JumpsUp(lastAngle, angle)) ++turns;
+  if (JumpsUp(angle, lastAngle)) --turns;
+  lastAngle = angle;
+  OnAngleDrag(turns, angle);
 }
 
 void PointerComponentBase::OnDragEnd(Vector2 position) {
-  grabOffset_ = 0;
-  OnAngleEnd(turns_, GetAngle(position));
+  grabOffset = 0;
+  OnAngleEnd(turns, GetAngle(position));
 }
 
 }  // namespace tl

@@ -15,7 +15,7 @@ class PointerComponentBase : public DragHandlerBase {
 
   float GetPointerAngle(Vector2 position, float offset) const;
   /// As the drag in progress measures it.
-  float GetAngle(Vector2 position) const { return GetPointerAngle(position, grabOffset_); }
+  float GetAngle(Vector2 position) const { return GetPointerAngle(position, grabOffset); }
 
   static void Describe(Type<PointerComponentBase>& type);
 
@@ -32,9 +32,9 @@ class PointerComponentBase : public DragHandlerBase {
   void OnDragEnd(Vector2 position) override;
 
  private:
-  float lastAngle_ = -1;
-  int turns_ = 0;
-  float grabOffset_ = 0;
+  float lastAngle = -1;
+  int turns = 0;
+  float grabOffset = 0;
 };
 
 }  // namespace tl

@@ -30,7 +30,7 @@ void PlayTween::Start() {
 }
 
 std::vector<Ref<TweenBase>> PlayTween::Group() const {
-  std::vector<Ref<TweenBase>> group = tweens_;
+  std::vector<Ref<TweenBase>> group = tweens;
   std::erase_if(group, [this](const Ref<TweenBase>& tween) {
     return !tween || tween->tweenGroup != tweenGroup;
   });
@@ -38,20 +38,20 @@ std::vector<Ref<TweenBase>> PlayTween::Group() const {
 }
 
 void PlayTween::Play(bool forward) {
-  activeCount_ = 0;
+  activeCount = 0;
   const Ref<GameObject> object = target ? target : gameObject;
   if (!CommonTools::IsActiveInHierarchy(object)) {
     if (activateMode != kActivate) return;
     CommonTools::SetActive(object, true);
   }
 
-  tweens_ = includeChildren ? object->GetComponentsInChildren<TweenBase>()
-                            : object->GetComponents<TweenBase>();
-  if (tweens_.empty() && disableCondition != 0) CommonTools::SetActive(target, false);
+  tweens = includeChildren ? object->GetComponentsInChildren<TweenBase>()
+                           : object->GetComponents<TweenBase>();
+  if (tweens.empty() && disableCondition != 0) CommonTools::SetActive(target, false);
 
   // All are counted first: one without a duration finishes inside its own play.
   const std::vector<Ref<TweenBase>> group = Group();
-  activeCount_ = static_cast<int>(group.size());
+  activeCount = static_cast<int>(group.size());
   for (const Ref<TweenBase>& tween : group) PlayOne(*tween, forward != (direction == kReverse));
 }
 
@@ -71,20 +71,20 @@ void PlayTween::Stop(bool resetToStart) {
 }
 
 void PlayTween::OnTweenFinished() {
-  if (activeCount_-- != 1 || *current) return;
+  if (activeCount-- != 1 || *current) return;
   *current = this;
   Guarded(*this, [this] { onFinished.Raise(); });
   *current = nullptr;
 }
 
 void PlayTween::Update() {
-  if (disableCondition == 0 || tweens_.empty()) return;
+  if (disableCondition == 0 || tweens.empty()) return;
   bool allMatch = true;
   for (const Ref<TweenBase>& tween : Group()) {
     if (tween->Enabled()) return;
     allMatch = allMatch && tween->Direction() == disableCondition;
   }
-  tweens_.clear();
+  tweens.clear();
   if (allMatch) CommonTools::SetActive(target, false);
 }
 

@@ -33,7 +33,7 @@ class PlayTween : public RuvoBehaviour {
   void RemoveFinishedListener(const UnityAction& listener) { onFinished.Remove(listener); }
 
   /// The tweens whose finish is still expected.
-  int ActiveCount() const { return activeCount_; }
+  int ActiveCount() const { return activeCount; }
 
   static void Describe(Type<PlayTween>& type);
 
@@ -46,8 +46,8 @@ class PlayTween : public RuvoBehaviour {
   void PlayOne(TweenBase& tween, bool forward);
   void OnTweenFinished();
 
-  std::vector<Ref<TweenBase>> tweens_;  // of all groups, as the last play found them
-  int activeCount_ = 0;
+  std::vector<Ref<TweenBase>> tweens;  // of all groups, as the last play found them
+  int activeCount = 0;
 };
 
 }  // namespace tl

@@ -32,9 +32,9 @@ void TweenBase::ReportNoTarget(const std::type_info& tween) {
 }
 
 void TweenBase::Restart(float seconds) {
-  timerStarted_ = false;
+  timerStarted = false;
   duration = seconds;
-  factor_ = 0;
+  factor = 0;
   Face(true);
   style = TweenStyle::Once;
   animationCurve = AnimationCurve::Linear();
@@ -50,15 +50,15 @@ void TweenBase::FinishIfInstant() {
 float TweenBase::AmountPerDelta() {
   if (duration == 0) return kInstantRate;
   // The stored rate may also be a left-over of a play without duration.
-  if (duration != cachedDuration_ || std::abs(amountPerDelta_) == kInstantRate) {
-    cachedDuration_ = duration;
-    amountPerDelta_ = std::abs(1 / duration) * Mathf::Sign(amountPerDelta_);
+  if (duration != cachedDuration || std::abs(amountPerDelta) == kInstantRate) {
+    cachedDuration = duration;
+    amountPerDelta = std::abs(1 / duration) * Mathf::Sign(amountPerDelta);
   }
-  return amountPerDelta_;
+  return amountPerDelta;
 }
 
 void TweenBase::Face(bool forward) {
-  amountPerDelta_ = std::abs(AmountPerDelta()) * (forward ? 1.0f : -1.0f);
+  amountPerDelta = std::abs(AmountPerDelta()) * (forward ? 1.0f : -1.0f);
 }
 
 void TweenBase::Play(bool forward) {
@@ -72,11 +72,11 @@ void TweenBase::PlayFromStart(bool forward) {
   Face(forward);
   ResetToBeginning();
   Play(forward);
-  timerStarted_ = false;
+  timerStarted = false;
 }
 
 void TweenBase::Toggle() {
-  amountPerDelta_ = factor_ > 0 ? -AmountPerDelta() : std::abs(AmountPerDelta());
+  amountPerDelta = factor > 0 ? -AmountPerDelta() : std::abs(AmountPerDelta());
   SetEnabled(true);
 }
 
@@ -86,13 +86,13 @@ void TweenBase::Stop(bool reset) {
 }
 
 void TweenBase::ResetToBeginning() {
-  timerStarted_ = false;
-  factor_ = AmountPerDelta() < 0 ? 1 : 0;
-  Sample(factor_, false);
+  timerStarted = false;
+  factor = AmountPerDelta() < 0 ? 1 : 0;
+  Sample(factor, false);
 }
 
-void TweenBase::Sample(float factor, bool isFinished) {
-  const float value = Mathf::Clamp01(factor);
+void TweenBase::Sample(float progress, bool isFinished) {
+  const float value = Mathf::Clamp01(progress);
   OnUpdate(animationCurve ? animationCurve.Evaluate(value) : value, isFinished);
 }
 
@@ -102,7 +102,7 @@ void TweenBase::SetOnFinished(const UnityAction& listener) {
 }
 
 void TweenBase::Reset() {
-  if (timerStarted_) return;
+  if (timerStarted) return;
   SetStartToCurrentValue();
   SetEndToCurrentValue();
 }
@@ -114,36 +114,36 @@ void TweenBase::Start() {
 
 void TweenBase::OnDisable() {
   RuvoBehaviour::OnDisable();
-  timerStarted_ = false;
+  timerStarted = false;
 }
 
 void TweenBase::Update() {
   float delta = ignoreTimeScale ? RealTime::DeltaTime() : Time::DeltaTime();
   const float now = ignoreTimeScale ? RealTime::Time() : Time::GameTime();
-  if (!std::exchange(timerStarted_, true)) {
-    startTime_ = now + delay;
+  if (!std::exchange(timerStarted, true)) {
+    startTime = now + delay;
     delta = 0;
   }
-  if (now < startTime_) return;
+  if (now < startTime) return;
 
-  factor_ += duration == 0 ? 1 : AmountPerDelta() * delta;
+  factor += duration == 0 ? 1 : AmountPerDelta() * delta;
   WrapFactor();
-  const bool underWay = duration != 0 && factor_ >= 0 && factor_ <= 1;
-  if (underWay || style != TweenStyle::Once) return Sample(factor_, false);
+  const bool underWay = duration != 0 && factor >= 0 && factor <= 1;
+  if (underWay || style != TweenStyle::Once) return Sample(factor, false);
 
-  SetFactor(factor_);
-  Sample(factor_, true);
+  SetFactor(factor);
+  Sample(factor, true);
   Disable();
   onFinished.Raise();
 }
 
 void TweenBase::WrapFactor() {
-  const float overrun = std::abs(factor_) - std::floor(std::abs(factor_));
-  if (style == TweenStyle::Loop && factor_ > 1) {
-    factor_ = overrun;
-  } else if (style == TweenStyle::PingPong && (factor_ > 1 || factor_ < 0)) {
-    factor_ = factor_ > 1 ? 1 - overrun : overrun;
-    amountPerDelta_ = -amountPerDelta_;
+  const float overrun = std::abs(factor) - std::floor(std::abs(factor));
+  if (style == TweenStyle::Loop && factor > 1) {
+    factor = overrun;
+  } else if (style == TweenStyle::PingPong && (factor > 1 || factor < 0)) {
+    factor = factor > 1 ? 1 - overrun : overrun;
+    amountPerDelta = -amountPerDelta;
   }
 }
 

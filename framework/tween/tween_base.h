@@ -50,12 +50,12 @@ class TweenBase : public RuvoBehaviour {
 
   /// To the end that the present direction starts from.
   void ResetToBeginning();
-  /// Writes the property as it is at `factor`, without moving the tween.
-  void Sample(float factor, bool isFinished);
+  /// Writes the property as it is at `progress`, without moving the tween.
+  void Sample(float progress, bool isFinished);
 
   /// Progress, from 0 to 1.
-  float Factor() const { return factor_; }
-  void SetFactor(float factor) { factor_ = Mathf::Clamp01(factor); }
+  float Factor() const { return factor; }
+  void SetFactor(float value) { factor = Mathf::Clamp01(value); }
   /// Progress per second, negative going backward.
   float AmountPerDelta();
   int Direction() { return AmountPerDelta() < 0 ? -1 : 1; }
@@ -91,11 +91,11 @@ class TweenBase : public RuvoBehaviour {
   void Face(bool forward);
   void WrapFactor();
 
-  bool timerStarted_ = false;
-  float startTime_ = 0;
-  float cachedDuration_ = 0;  // the duration that amountPerDelta_ was derived from
-  float amountPerDelta_ = kInstantRate;
-  float factor_ = 0;
+  bool timerStarted = false;
+  float startTime = 0;
+  float cachedDuration = 0;  // the duration that amountPerDelta was derived from
+  float amountPerDelta = kInstantRate;
+  float factor = 0;
 };
 
 }  // namespace tl

@@ -22,24 +22,24 @@ void TweenGroupDriver::Initialize() {
 }
 
 void TweenGroupDriver::EnsurePlayTween() {
-  if (playTween_) return;
+  if (playTween) return;
   if (!templateObject) Debug::LogError("{}: no template to put the tweens on", Path());
-  groupId_ = ++*groupCounter_;
-  playTween_ = gameObject->AddComponent<PlayTween>();
-  playTween_->resetMode = PlayTween::kResetIfDisabled;
-  playTween_->target = templateObject;
-  playTween_->activateMode = PlayTween::kActivate;
-  playTween_->AddFinishedListener({this, &TweenGroupDriver::OnPlayTweenFinished});
+  groupId = ++*groupCounter;
+  playTween = gameObject->AddComponent<PlayTween>();
+  playTween->resetMode = PlayTween::kResetIfDisabled;
+  playTween->target = templateObject;
+  playTween->activateMode = PlayTween::kActivate;
+  playTween->AddFinishedListener({this, &TweenGroupDriver::OnPlayTweenFinished});
 }
 
 void TweenGroupDriver::Play(bool forward) {
-  if (!playTween_) return;
-  playTween_->tweenGroup = GroupId();
-  playTween_->Play(forward);
+  if (!playTween) return;
+  playTween->tweenGroup = GroupId();
+  playTween->Play(forward);
 }
 
 void TweenGroupDriver::OnStop() {
-  if (playTween_) playTween_->StopAll();
+  if (playTween) playTween->StopAll();
 }
 
 }  // namespace tl

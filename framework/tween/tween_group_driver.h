@@ -13,11 +13,11 @@ class TweenGroupDriver : public TransitionPlayer {
 
   /// Plays nothing before the driver has woken.
   void Play(bool forward);
-  virtual int GroupId() const { return groupId_; }
+  virtual int GroupId() const { return groupId; }
 
   void Initialize();
   void EnsurePlayTween();
-  void ForgetPlayTween() { playTween_ = nullptr; }
+  void ForgetPlayTween() { playTween = nullptr; }
 
   static void Describe(Type<TweenGroupDriver>& type);
 
@@ -41,7 +41,7 @@ class TweenGroupDriver : public TransitionPlayer {
     tween->to = swapEnds ? from : to;
     return tween;
   }
-  void StampGroup(TweenBase& tween) const { tween.tweenGroup = groupId_; }
+  void StampGroup(TweenBase& tween) const { tween.tweenGroup = groupId; }
 
   void Awake() override;
   void OnPlay(bool forward) override { Play(forward); }
@@ -50,9 +50,9 @@ class TweenGroupDriver : public TransitionPlayer {
  private:
   void OnPlayTweenFinished() { NotifyFinished(); }
 
-  static inline Static<int> groupCounter_{100};
-  int groupId_ = 0;
-  Ref<PlayTween> playTween_;
+  static inline Static<int> groupCounter{100};
+  int groupId = 0;
+  Ref<PlayTween> playTween;
 };
 
 }  // namespace tl

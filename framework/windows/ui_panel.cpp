@@ -17,14 +17,19 @@ void UIPanel::Describe(Type<UIPanel>& type) {
       .Method("CloseIfOpen", &UIPanel::CloseIfOpen);
 }
 
+const Ref<GameObject>& UIPanel::CachedGameObject() {
+  if (!cachedObject) cachedObject = gameObject;
+  return cachedObject;
+}
+
 void UIPanel::Show(const PanelArgs& args) {
-  if (!std::exchange(isOpen_, true)) Open(args);
+  if (!std::exchange(isOpen, true)) Open(args);
 }
 
 void UIPanel::Open(const PanelArgs& args) {
   const int stage = ++stageCount_;
   StopTransitions();
-  gameObject->SetActive(true);
+  CachedGameObject()->SetActive(true);
   OnOpening(args);
   Opening.Raise();
   if (stage == stageCount_) PlayThen(openingTransition, &UIPanel::OnOpenFinished);
@@ -37,14 +42,14 @@ void UIPanel::OnOpenFinished() {
 }
 
 void UIPanel::Close() {
-  if (!isOpen_) return;
+  if (!isOpen) return;
   OnClosing();
   Closing.Raise();
   StartClosing();
 }
 
 void UIPanel::CloseIfOpen() {
-  if (isOpen_) OnCloseRequested();
+  if (isOpen) OnCloseRequested();
 }
 
 void UIPanel::StartClosing() {
@@ -57,8 +62,8 @@ void UIPanel::StartClosing() {
 
 void UIPanel::OnCloseFinished() {
   StopTransitions();
-  isOpen_ = false;
-  gameObject->SetActive(false);
+  isOpen = false;
+  CachedGameObject()->SetActive(false);
   OnClosed();
   Closed.Raise();
 }

@@ -23,8 +23,8 @@ class UIPanel : public RuvoBehaviour {
   Ref<TransitionPlayer> closingTransition;
 
   /// True from an accepted `Show` until the closing has finished.
-  bool IsOpen() const { return isOpen_; }
-  const Ref<GameObject>& CachedGameObject() const { return gameObject; }
+  bool IsOpen() const { return isOpen; }
+  const Ref<GameObject>& CachedGameObject();
 
   /// Nothing while the panel is open.
   void Show(const PanelArgs& args = {});
@@ -51,7 +51,8 @@ class UIPanel : public RuvoBehaviour {
   void PlayThen(const Ref<TransitionPlayer>& transition, void (UIPanel::*finish)());
   void StopTransitions();
 
-  bool isOpen_ = false;
+  Ref<GameObject> cachedObject;
+  bool isOpen = false;
   int stageCount_ = 0;  // tells a stage that one of its own callbacks began another
 };
 

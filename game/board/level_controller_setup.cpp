@@ -47,6 +47,7 @@ void LevelController::SetupLevel(Entrance entrance, bool restarting) {
 
 void LevelController::ClearBoard() {
   CancelInvoke("CheckWinIfSolved");
+  StopAllCoroutines();  // the search for the guide's card
   builder->DestroyAll();
   markerHost->StopAndClear();
   lineDrawer->Clear();

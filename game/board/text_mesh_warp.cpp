@@ -22,7 +22,7 @@ void TextMeshWarp::Start() {
 }
 
 void TextMeshWarp::Apply() {
-  if (!std::exchange(following_, true)) {
+  if (!mesh) {
     text->rebuilt.Add(this, &TextMeshWarp::Capture);
     text->ForceMeshUpdate();
   }
@@ -30,13 +30,15 @@ void TextMeshWarp::Apply() {
 }
 
 void TextMeshWarp::Capture() {
+  mesh = &text->GetMesh();
   baseVertices.clear();
-  for (const Vertex& vertex : text->GetMesh().vertices) baseVertices.push_back(vertex.position);
+  for (const Vertex& vertex : mesh->vertices) baseVertices.push_back(vertex.position);
   Warp();
 }
 
 void TextMeshWarp::Warp() {
-  std::vector<Vertex>& vertices = text->GetMesh().vertices;
+  if (!mesh || !text) return;
+  std::vector<Vertex>& vertices = mesh->vertices;
   const std::vector<Vector3>& base = baseVertices;
   const std::size_t count = base.size();
   if (count < 6 || count != vertices.size()) return;

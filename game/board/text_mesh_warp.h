@@ -5,6 +5,7 @@
 namespace tl {
 
 class TextMeshPro;
+struct Mesh;
 
 /// Moves the top and the bottom edge of a text onto two sloped lines. Of the four ends only y
 /// counts. A text of fewer than two characters is left as it is.
@@ -28,7 +29,7 @@ class TextMeshWarp : public RuvoBehaviour {
   void Capture();
 
   std::vector<Vector3> baseVertices;
-  bool following_ = false;
+  Mesh* mesh = nullptr;  // the text's own, from the first capture on
 };
 
 }  // namespace tl

@@ -29,13 +29,21 @@ void Card::MoveBy(float dx, float dy) {
   const float factor = CameraService::GetCamera()->orthographic ? 1 : kViewportFactor;
   if (dx != 0) Slide(dx > 0 ? Heading::Right : Heading::Left, Vector3::kRight, dx * factor);
   if (dy != 0) Slide(dy > 0 ? Heading::Up : Heading::Down, Vector3::kUp, dy * factor);
-  Register();
+  grid->ClearId(id);
+  grid->WriteCard(*this);
 }
 
 void Card::Drop() {
   moving = true;
   const Vector3 position = transform->LocalPosition();
   target = {std::ceil(position.x - 0.5f), std::ceil(position.y - 0.5f), position.z};
+
+  // The cells are claimed at once. From halfway they are not those that the card holds now, and
+  // another card could be dragged into them during the glide.
+  grid->ClearId(id);
+  for (const Ref<Block>& block : blocks) {
+    grid->SetCell(Mathf::ToInt(block->cellX + target.x), Mathf::ToInt(block->cellY + target.y), id);
+  }
   StartCoroutine(DropRoutine());
 }
 
@@ -51,11 +59,6 @@ void Card::Slide(Heading heading, Vector3 axis, float distance) {
   transform->SetLocalPosition(transform->LocalPosition() + axis * allowed);
 }
 
-void Card::Register() {
-  grid->ClearId(id);
-  grid->WriteCard(*this);
-}
-
 Coroutine Card::DropRoutine() {
   while (true) {
     transform->SetLocalPosition(
@@ -66,11 +69,7 @@ Coroutine Card::DropRoutine() {
   transform->SetLocalPosition(target);
 
   const Ref<LevelController> board = LevelController::Current();
-  if (!board || board->Grid() == grid) {
-    // Always written anew: from exactly halfway, the card leaves the cells that it last held.
-    Register();
-    if (board) board->CheckWin();
-  }
+  if (board && board->Grid() == grid) board->CheckWin();
   SetHighlight(false);
   moving = false;
 }

@@ -42,7 +42,6 @@ class Card : public MonoBehaviour {
  private:
   MoveLimits Limits() const { return {*grid, id, BlockPositions()}; }
   void Slide(Heading heading, Vector3 axis, float distance);
-  void Register();
   Coroutine DropRoutine();
 
   bool highlighted = false;

@@ -3,6 +3,7 @@
 #include "engine/core/describe.h"
 #include "engine/ui/graphic.h"
 #include "framework/app/app_manager.h"
+#include "framework/tools/generic_tools.h"
 #include "framework/tween/tween_alpha.h"
 #include "framework/windows/window_loader.h"
 #include "game/story/spine_animation_implementation.h"
@@ -15,8 +16,8 @@ constexpr const char* kClosingWindow = "ending";
 constexpr int kExtraGraphicIndex = 5;
 
 template <class Player>
-std::vector<Ref<SpinePlayer>> PlayersBelow(const GameObject& object) {
-  const auto players = object.GetComponentsInChildren<Player>();
+std::vector<Ref<SpinePlayer>> PlayersBelow(const Ref<Component>& sequence) {
+  const auto players = GenericTools::BuildList<Player>(sequence);
   return {players.begin(), players.end()};
 }
 
@@ -72,7 +73,7 @@ void StorySequence::LoopIdle() { PlayOnCurrent(idleAnimation, true, nullptr); }
 void StorySequence::Restart() {
   if (!started) return;
   index_ = 0;
-  for (const Ref<SpinePlayer>& child : children_) {
+  for (const Ref<SpinePlayer>& child : children) {
     if (!child) continue;
     child->onComplete = nullptr;
     child->Play(restAnimation, false);
@@ -84,7 +85,7 @@ void StorySequence::Restart() {
 
 void StorySequence::Awake() {
   RuvoBehaviour::Awake();
-  children_ = FindPlayers();
+  children = FindPlayers();
 }
 
 void StorySequence::OnEnable() {
@@ -124,7 +125,7 @@ void StorySequence::PlayExit(bool forward) {
 void StorySequence::AfterExit() { PlayOnCurrent(restAnimation, false, nullptr); }
 
 SpinePlayer& StorySequence::Current() const {
-  return *children_.at(static_cast<std::size_t>(index_));
+  return *children.at(static_cast<std::size_t>(index_));
 }
 
 void StorySequence::PlayOnCurrent(const std::string& name, bool loop, UnityAction callback) {
@@ -151,7 +152,7 @@ void StorySequence::FadeGraphic(const Ref<Graphic>& graphic, const std::string& 
 }
 
 std::vector<Ref<SpinePlayer>> UIAnimationSequence::FindPlayers() const {
-  return PlayersBelow<SpineUI>(*gameObject);
+  return PlayersBelow<SpineUI>(transform);
 }
 
 void AnimationSequence::Next() {
@@ -160,7 +161,7 @@ void AnimationSequence::Next() {
 }
 
 std::vector<Ref<SpinePlayer>> AnimationSequence::FindPlayers() const {
-  return PlayersBelow<SpineAnimationImplementation>(*gameObject);
+  return PlayersBelow<SpineAnimationImplementation>(transform);
 }
 
 }  // namespace tl

@@ -44,7 +44,7 @@ class StorySequence : public RuvoBehaviour {
   void OnEnable() override;
   void Start() override;
 
-  int Count() const { return static_cast<int>(children_.size()); }
+  int Count() const { return static_cast<int>(children.size()); }
   void Finish();
 
  private:
@@ -57,7 +57,7 @@ class StorySequence : public RuvoBehaviour {
   void FadeCurrent(const std::string& name);
   void FadeGraphic(const Ref<Graphic>& graphic, const std::string& name);
 
-  std::vector<Ref<SpinePlayer>> children_;
+  std::vector<Ref<SpinePlayer>> children;
   int index_ = 0;
   bool busy_ = false;
 };

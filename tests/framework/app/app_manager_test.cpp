@@ -99,6 +99,15 @@ TEST_F(AppTest, MusicFadesOutChangesAndComesBackToTheChosenVolume) {
   EXPECT_EQ(app->musicSource->volume, 0.8f);
   EXPECT_EQ(audio.TimesPlayed("GameMusic"), 1);
 
+  // A clip that is asked for in the middle of a fade is not replaced at the fade's turn.
+  app->CrossFadeMusic(AnimationCurve::Linear(),
+                      Resources::Load<AudioClip>("audio/Music/MenuMusic"));
+  Wait(0.5);
+  app->PlayMusicClip(Resources::Load<AudioClip>("audio/Music/Title"));
+  Wait(1);
+  EXPECT_TRUE(audio.Playing("Title"));
+  EXPECT_EQ(app->musicSource->volume, 0.8f);
+
   app->CrossFadeMusic({}, nullptr);
   EXPECT_NE(TakeErrors().find("curve"), std::string::npos);
 }

@@ -110,6 +110,16 @@ TEST_F(CardMoves, ADropGlidesToTheNearestCellAndTheGridFollowsEvenFromHalfway) {
   }
 }
 
+TEST_F(CardMoves, NoCardCanTakeTheCellThatAnotherIsGlidingTo) {
+  const Ref<Card> card = BuildWith({{2, 3, 5}});
+  card->MoveBy(0.5f, 0);
+  card->Drop();
+  builder->FindCard(2)->MoveBy(0, -1);
+  Step(4);
+  EXPECT_EQ(grid->GetCell(3, 4), 1);
+  EXPECT_EQ(grid->GetCell(3, 5), 2);
+}
+
 TEST_F(CardMoves, NoDragSlowOrViolentCostsACellOrEndsInsideAnother) {
   std::mt19937 dice(1976);
   for (const std::string& path : LevelFileLoader::LevelNames()) {
