@@ -20,10 +20,10 @@ class DesktopHost {
 
   /// Until the player quits. Gives the exit code.
   int Play();
-
- private:
+  /// Takes in the window's events, then steps and shows the game unless it is minimised.
   void Frame();
 
+ private:
   const Options options_;
   const std::string resources_;
   DesktopDevices machine_;

@@ -108,13 +108,11 @@ void Player::GoHome() {
 }
 
 void Player::DragCard(int id, const std::string& steps) {
-  const float cell = PointAt({1, 0}).x - PointAt({0, 0}).x;
   Vector2 point = PointOnCard(id);
   Press(point);
   for (const char step : steps) {
-    const Vector2 directions[] = {Vector2::kLeft, Vector2::kRight, Vector2::kUp, Vector2::kDown};
     // A hand is never exact: the last few pixels are left to the drop.
-    const Vector2 way = directions[std::string_view("LRUD").find(step)] * cell;
+    const Vector2 way = CellStep(step);
     MoveTo(point + way * 0.6f);
     MoveTo((point += way) - way * 0.04f);
   }
@@ -122,14 +120,20 @@ void Player::DragCard(int id, const std::string& steps) {
   WaitUntil([id] { return !LevelController::FindCard(id)->IsMoving(); }, "the card to land");
 }
 
-void Player::Solve() {
+std::vector<Player::Move> Player::Solution() {
+  std::vector<Move> moves;
   const std::string solution =
       ReadWholeFile(fmt::format(PROJECT_ROOT "/tests/data/solutions/lvl{:02}.txt", Level() + 1))
           .value();
   for (const std::string_view line : Split(Trim(solution), '\n')) {
     const auto words = Split(line, ' ');
-    DragCard(ParseInt(words.at(0)), std::string(words.at(1)));
+    moves.push_back({ParseInt(words.at(0)), std::string(words.at(1))});
   }
+  return moves;
+}
+
+void Player::Solve() {
+  for (const Move& move : Solution()) DragCard(move.card, move.steps);
   WaitUntil([] { return !Picture(1)->boardInput; }, fmt::format("level {} to be won", Level() + 1));
 }
 
@@ -154,6 +158,11 @@ Ref<CardVisual> Player::Picture(int id) { return LevelController::FindCard(id)->
 
 Vector2 Player::PointOnCard(int id) {
   return PointAt(LevelController::FindCard(id)->BlockPositions().front());
+}
+
+Vector2 Player::CellStep(char letter) {
+  const Vector2 directions[] = {Vector2::kLeft, Vector2::kRight, Vector2::kUp, Vector2::kDown};
+  return PointAt(directions[std::string_view("LRUD").find(letter)]) - PointAt({0, 0});
 }
 
 Vector2 Player::PointAt(Vector2 world) { return Camera::Main()->WorldToScreenPoint(world).XY(); }

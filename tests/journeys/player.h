@@ -13,6 +13,11 @@ class CardVisual;
 /// such as a tap on a covered button, throws.
 class Player : public EngineTest {
  protected:
+  struct Move {
+    int card;
+    std::string steps;
+  };
+
   /// Nothing runs until `Launch`, so that a test can first set the profile and the calendar.
   void SetUp() override {}
 
@@ -51,9 +56,12 @@ class Player : public EngineTest {
   static int Level();
   static CellArray Cells();
   static bool IsSolved();
+  static std::vector<Move> Solution();
   static Ref<CardVisual> Picture(int id);
   static Vector2 PointOnCard(int id);
   static Vector2 PointAt(Vector2 world);
+  /// How far the pointer goes for one of those letters.
+  static Vector2 CellStep(char letter);
 
  private:
   static Ref<GameObject> Tappable(const std::string& name);

@@ -57,11 +57,13 @@ void EngineTest::Relaunch() {
   run->Begin();
 }
 
+void EngineTest::Frame() {
+  clock.Advance(kFrameSeconds);
+  run->Step();
+}
+
 void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    clock.Advance(kFrameSeconds);
-    run->Step();
-  }
+  for (int i = 0; i < frames; ++i) Frame();
 }
 
 void EngineTest::Wait(double seconds) {

@@ -41,6 +41,8 @@ class EngineTest : public testing::Test {
   /// Ends the run, if there is one, and begins another. The devices, and so the saved data, stay.
   void Relaunch();
 
+  /// One frame. Every step and every wait goes through it.
+  virtual void Frame();
   void Step(int frames = 1);
   void Wait(double seconds);
 
