@@ -54,8 +54,17 @@ class RegulatedPlayer : public Player {
     Tap("Submit");
   }
 
+  /// In long frames, which keeps the test quick.
+  void Idle(double seconds) {
+    constexpr double kStride = 0.1;
+    for (; seconds > 0; seconds -= kStride) {
+      clock.Advance(kStride - kFrameSeconds);
+      Step();
+    }
+  }
+
   bool IsLeftAlone(double seconds) {
-    Wait(seconds);
+    Idle(seconds);
     return WindowManager::OpenWindowIds().empty() && !Application::IsQuitting();
   }
 
@@ -116,7 +125,7 @@ TEST_F(RegulatedPlayer, AMinorPlaysUntilNineAndNotTheNextMorning) {
   NewGame();
   EXPECT_TRUE(IsLeftAlone(16));
   clock.SetLocalMicroseconds(DateTime(2026, 6, 5, 21).LocalMicroseconds());
-  Wait(15);
+  Idle(15);
   EXPECT_TRUE(IsTold("游戏将退出"));
   EXPECT_TRUE(Application::IsQuitting());
 

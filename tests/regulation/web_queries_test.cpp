@@ -2,6 +2,7 @@
 #include <list>
 
 #include "engine/assets/resource_file.h"
+#include "engine/core/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
