@@ -17,7 +17,7 @@ REGISTER_TYPE(YearLabel, RuvoBehaviour);
 
 namespace {
 
-constexpr const char* kClosingText = "∞";  // needs no translation
+constexpr const char* kClosingText = "2036…";  // needs no translation
 constexpr Vector3 kSlideStart{2, 0, 0};
 constexpr float kSlideSeconds = 0.5f;
 

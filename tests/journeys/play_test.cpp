@@ -34,7 +34,7 @@ TEST_F(Journey, FromANewGameThroughEveryLevelToTheEnding) {
   NewGame();
   for (int level = 0; level < ProgressData::levelCount; ++level) {
     ASSERT_EQ(Level(), level);
-    EXPECT_EQ(Year(), level < 30 ? std::to_string(1976 + 2 * level) : "∞");
+    EXPECT_EQ(Year(), level < 30 ? std::to_string(1976 + 2 * level) : "2036…");
     EXPECT_FALSE(CanTap("Next"));
     Solve();
     if (level < 30) Next();

@@ -5,6 +5,7 @@ Cards 1 and 2 get the level's two new keepsakes. Other roomy cards get keepsakes
 and the rest patterned paper. Neighbours at the start get different colours where that can be done.
 """
 import csv
+import math
 import random
 from collections import Counter
 from pathlib import Path
@@ -45,21 +46,38 @@ def choose_colours(cards, given):
     return colours
 
 
+def choose_hosts(cards, named, count):
+    """The roomy cards that get old keepsakes: each as far as can be from those before it."""
+    def middle(card):
+        return [sum(axis) / len(cards[card]) for axis in zip(*cards[card])]
+
+    hosts = []
+    free = [card for card in cards if card not in named and is_roomy(cards[card])]
+    while free and len(hosts) < count:
+        hosts.append(max(free, key=lambda card: min(
+            math.dist(middle(card), middle(other)) for other in [*named, *hosts])))
+        free.remove(hosts[-1])
+    return hosts
+
+
 def describe(level, keepsakes):
     dice = random.Random(level)
     cards = read_cards(level)
     named = {int(row["card"]): row for row in keepsakes if int(row["level"]) == level}
-    earlier = [row["name"] for row in keepsakes if int(row["level"]) < level]
-    old = dice.sample(earlier, min(len(earlier), MOST_OLD_KEEPSAKES))
+    old = [row for row in keepsakes if int(row["level"]) < level]
+    dice.shuffle(old)
+    hosts = choose_hosts(cards, named, min(len(old), MOST_OLD_KEEPSAKES))
     colours = choose_colours(cards, {card: row["paper"] for card, row in named.items()})
 
     lines = [f"# {1974 + 2 * level}", "base: cards/card", "variants:"]
-    for card, cells in cards.items():
+    for card in cards:
         name = f", name: {named[card]['name']}" if card in named else ""
         if card in named:
             face = f"keepsake: art/keepsakes/{named[card]['name']}"
-        elif old and is_roomy(cells):
-            face = f"keepsake: art/keepsakes/{old.pop()}"
+        elif card in hosts:
+            best = max(old, key=lambda row: row["paper"] == colours[card])
+            old.remove(best)
+            face = f"keepsake: art/keepsakes/{best['name']}"
         else:
             face = f"pattern: art/papers/{PATTERNS[(card + level) % len(PATTERNS)]}"
         visual = f'cardId: {card}{name}, tint: "{COLOURS[colours[card]]}"'
