@@ -53,7 +53,9 @@ void ReadRectPlacement(const Node& node, RectTransform& rect) {
     rect.SetOffsetMin({sides.x, sides.y});
     rect.SetOffsetMax({-sides.z, -sides.w});
   }
-  apply("size", &RectTransform::SetSizeDelta);
+  // Of the two, the one written later holds, so that either can replace a base's other.
+  const Node* size = node.Find("size");
+  if (size && (!inset || size > inset)) rect.SetSizeDelta(ReadValue<Vector2>(*size));
   if (const Node* value = node.Find("position")) {
     const auto position = ReadValue<Vector3>(*value);
     rect.SetLocalPosition({rect.LocalPosition().XY(), position.z});

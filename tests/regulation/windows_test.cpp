@@ -74,7 +74,9 @@ TEST_F(RegulationWindows, EachNoticeHasItsTextAndOnlySomeQuit) {
     EXPECT_TRUE(Notice::Open(mode));
     Wait(0.3);
     EXPECT_FALSE(Notice::Open(NoticeMode::PlayTimeOver));
-    EXPECT_TRUE(The<Notice>("Notice")->messageText->Layout().fits);
+    EXPECT_TRUE(The<Text>("Message")->Layout().fits);
+    EXPECT_LT(The<RectTransform>("Message")->GetRect().width,
+              The<RectTransform>("Panel")->GetRect().width);
     EXPECT_TRUE(Contains(TakeNotice(), words));
     EXPECT_EQ(Application::IsQuitting(), quits);
   }
