@@ -11,35 +11,35 @@ namespace tl {
 REGISTER_TYPE(SoundPlayer, RuvoBehaviour);
 
 void SoundPlayer::Describe(Type<SoundPlayer>& type) {
-  type.Field("sound", &SoundPlayer::sound)
+  type.Field("sound", &SoundPlayer::Sound)
       .Label(kChooseMusicLabel)
-      .Field("category", &SoundPlayer::category)
-      .Field("loop", &SoundPlayer::loop)
-      .Field("volume", &SoundPlayer::volume)
+      .Field("category", &SoundPlayer::Category)
+      .Field("loop", &SoundPlayer::Loop)
+      .Field("volume", &SoundPlayer::Volume)
       .Method("PlayMusic", &SoundPlayer::PlayMusic)
       .Method("PlaySound", &SoundPlayer::PlaySound);
 }
 
 void SoundPlayer::OnEnable() {
   RuvoBehaviour::OnEnable();
-  if (category == SoundCategory::Music) PlayMusic();
+  if (Category == SoundCategory::Music) PlayMusic();
 }
 
 void SoundPlayer::OnPause(bool paused) {
-  if (!paused && category == SoundCategory::Music) PlayMusic();
+  if (!paused && Category == SoundCategory::Music) PlayMusic();
 }
 
 void SoundPlayer::PlayMusic() {
   const Ref<AppManager> manager = AppManager::Instance();
   if (!Application::IsPlaying() || !manager) return;
-  if (manager->musicSource) manager->musicSource->loop = loop;
+  if (manager->musicSource) manager->musicSource->loop = Loop;
   manager->PlayMusicClip(Resources::Load<AudioClip>(ClipPath()));
 }
 
 void SoundPlayer::PlaySound() {
   if (!Application::IsPlaying()) return;
   const AssetRef<AudioClip> clip = Resources::Load<AudioClip>(ClipPath());
-  if (const Ref<AudioSource> source = CommonTools::PlaySound(clip, volume)) source->loop = loop;
+  if (const Ref<AudioSource> source = CommonTools::PlaySound(clip, Volume)) source->loop = Loop;
 }
 
 }  // namespace tl

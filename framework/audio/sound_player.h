@@ -9,12 +9,12 @@ namespace tl {
 /// enabled, and again when the game resumes; any other waits to be asked.
 class SoundPlayer : public RuvoBehaviour {
  public:
-  SoundName sound = SoundName::None;
-  SoundCategory category = SoundCategory::Music;
-  bool loop = true;
-  float volume = 1;  // of `PlaySound`
+  SoundName Sound = SoundName::None;
+  SoundCategory Category = SoundCategory::Music;
+  bool Loop = true;
+  float Volume = 1;  // of `PlaySound`
 
-  std::string ClipPath() const { return ClipPathOf(category, sound); }
+  std::string ClipPath() const { return ClipPathOf(Category, Sound); }
 
   /// On the application manager's music source.
   void PlayMusic();

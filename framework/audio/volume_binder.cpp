@@ -11,20 +11,20 @@ REGISTER_TYPE(SoundVolumeBinder, VolumeBinderBase);
 REGISTER_TYPE(MusicVolumeBinder, VolumeBinderBase);
 
 void VolumeBinderBase::Describe(Type<VolumeBinderBase>& type) {
-  type.Field("applyVolume", &VolumeBinderBase::applyVolume)
-      .Field("factor", &VolumeBinderBase::factor);
+  type.Field("applyVolume", &VolumeBinderBase::ApplyVolume)
+      .Field("factor", &VolumeBinderBase::Factor);
 }
 
 void VolumeBinderBase::Apply() {
-  if (!applyVolume || !source_ || !source_->IsActiveAndEnabled()) return;
-  source_->mute = false;
-  source_->volume = Volume() * factor;
+  if (!ApplyVolume || !Source || !Source->IsActiveAndEnabled()) return;
+  Source->mute = false;
+  Source->volume = Volume() * Factor;
 }
 
 void VolumeBinderBase::Awake() {
   RuvoBehaviour::Awake();
-  source_ = GetComponent<AudioSource>();
-  source_->mute = true;
+  Source = GetComponent<AudioSource>();
+  Source->mute = true;
 }
 
 void VolumeBinderBase::Start() {

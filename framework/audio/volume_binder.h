@@ -9,8 +9,8 @@ class AudioSource;
 /// Keeps its object's `AudioSource` at a volume. The source is muted until that has been applied.
 class VolumeBinderBase : public RuvoBehaviour {
  public:
-  bool applyVolume = false;
-  float factor = 1;
+  bool ApplyVolume = false;
+  float Factor = 1;
 
   void Apply();
 
@@ -27,7 +27,7 @@ class VolumeBinderBase : public RuvoBehaviour {
   void OnDisable() override;
 
  private:
-  Ref<AudioSource> source_;
+  Ref<AudioSource> Source;
 };
 
 /// Follows the player's sound volume.

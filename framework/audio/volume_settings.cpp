@@ -42,20 +42,20 @@ void Change(const char* key, float& cache, float volume, const Event<>& changed)
 
 }  // namespace
 
-float VolumeSettings::GetSoundVolume() { return Cached(kSoundKey, *soundVolume_); }
-float VolumeSettings::GetMusicVolume() { return Cached(kMusicKey, *musicVolume_); }
+float VolumeSettings::GetSoundVolume() { return Cached(kSoundKey, *SoundVolume); }
+float VolumeSettings::GetMusicVolume() { return Cached(kMusicKey, *MusicVolume); }
 float VolumeSettings::StoredMusicVolume() { return Stored(kMusicKey); }
 
 void VolumeSettings::SetSoundVolume(float volume) {
-  Change(kSoundKey, *soundVolume_, volume, *SoundVolumeChanged);
+  Change(kSoundKey, *SoundVolume, volume, *SoundVolumeChanged);
 }
 
 void VolumeSettings::SetMusicVolume(float volume) {
-  Change(kMusicKey, *musicVolume_, volume, *MusicVolumeChanged);
+  Change(kMusicKey, *MusicVolume, volume, *MusicVolumeChanged);
 }
 
 void VolumeSettings::SetCurrentMusicVolume(float volume) {
-  *musicVolume_ = volume;
+  *MusicVolume = volume;
   MusicVolumeChanged->Raise();
 }
 

@@ -25,16 +25,16 @@ class VolumeSettings {
   static float StoredMusicVolume();
 
   /// What is heard now, for a fade to drive; -1 before the first read. It is not stored.
-  static float CurrentMusicVolume() { return *musicVolume_; }
+  static float CurrentMusicVolume() { return *MusicVolume; }
   static void SetCurrentMusicVolume(float volume);
 
-  static void ResetCache() { *soundVolume_ = *musicVolume_ = kNotRead; }
+  static void ResetCache() { *SoundVolume = *MusicVolume = kNotRead; }
 
  private:
   static constexpr float kNotRead = -1;
 
-  static inline Static<float> soundVolume_{kNotRead};
-  static inline Static<float> musicVolume_{kNotRead};
+  static inline Static<float> SoundVolume{kNotRead};
+  static inline Static<float> MusicVolume{kNotRead};
 };
 
 }  // namespace tl

@@ -26,16 +26,16 @@ NativeCallbackHub& NativeCallbackHub::Instance() {
 void NativeCallbackHub::Init(UnityAction messageCallback) {
   if (initialised_.exchange(true)) return;
   NativeCallbackReceiver::EnsureCreated();
-  messageCallback_ = std::move(messageCallback);
+  MessageCallback = std::move(messageCallback);
 }
 
 void NativeCallbackHub::RequireInit() const {
   if (!initialised_) throw std::logic_error("NativeCallbackHub is used before its Init");
 }
 
-void NativeCallbackHub::SetDataCallback(DataCallback callback) {
+void NativeCallbackHub::SetDataCallback(DataHandler callback) {
   RequireInit();
-  dataCallback_ = std::move(callback);
+  DataCallback = std::move(callback);
 }
 
 REGISTER_TYPE(NativeCallbackReceiver, MonoBehaviour);

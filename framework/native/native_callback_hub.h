@@ -21,7 +21,7 @@ struct NativeCallbackRecord {
 class NativeCallbackHub {
  public:
   /// An empty message gives no record.
-  using DataCallback = Listener<const std::optional<NativeCallbackRecord>&>;
+  using DataHandler = Listener<const std::optional<NativeCallbackRecord>&>;
 
   static NativeCallbackHub& Instance();
 
@@ -32,19 +32,19 @@ class NativeCallbackHub {
   void RequireInit() const;
 
   /// Needs `Init`.
-  void SetDataCallback(DataCallback callback);
+  void SetDataCallback(DataHandler callback);
   template <class Owner, class F>
   void SetDataCallback(const Owner& owner, F function) {
-    SetDataCallback(DataCallback(owner, std::move(function)));
+    SetDataCallback(DataHandler(owner, std::move(function)));
   }
 
-  void RaiseMessage() const { messageCallback_(); }
-  void RaiseData(const std::optional<NativeCallbackRecord>& record) const { dataCallback_(record); }
+  void RaiseMessage() const { MessageCallback(); }
+  void RaiseData(const std::optional<NativeCallbackRecord>& record) const { DataCallback(record); }
 
  private:
   std::atomic<bool> initialised_ = false;
-  UnityAction messageCallback_;
-  DataCallback dataCallback_;
+  UnityAction MessageCallback;
+  DataHandler DataCallback;
 };
 
 /// Lives on an object that outlasts every scene, and passes native messages on to the hub.

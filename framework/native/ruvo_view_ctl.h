@@ -49,12 +49,12 @@ class RuvoViewCtl final : public UIViewController, public UIAlertViewDelegate {
   void DidDismissWithButtonIndex(const UIAlertView& alert, int index) override;
 
  private:
-  std::string unityGoName_;           // hears of the alert's buttons
-  std::vector<std::string> handles_;  // one for each button of the newest alert
-  std::shared_ptr<UIAlertView> dialog_;
-  NSUbiquitousKeyValueStore* keyStore_ = nullptr;
-  std::string icloudChangeHandle_;
-  std::string icloudGoName_;
+  std::string unityGoName;           // hears of the alert's buttons
+  std::vector<std::string> handles;  // one for each button of the newest alert
+  std::shared_ptr<UIAlertView> dialog;
+  NSUbiquitousKeyValueStore* keyStore = nullptr;
+  std::string icloudChangeHandle;
+  std::string icloudGoName;
 };
 
 }  // namespace tl

@@ -4,13 +4,13 @@
 
 namespace tl {
 
-CsvTable::CsvTable(const AssetRef<TextAsset>& asset) : name_(asset->name), reader_(asset) {
-  if (const auto* header = reader_.ReadCsv()) header_.assign(header->begin(), header->end());
+CsvTable::CsvTable(const AssetRef<TextAsset>& asset) : name_(asset->name), Reader(asset) {
+  if (const auto* header = Reader.ReadCsv()) header_.assign(header->begin(), header->end());
   if (header_.size() < 2) {
     Debug::LogError("The table '{}' needs a header of two columns or more", name_);
     return;
   }
-  while (const GrowList<std::string>* record = reader_.ReadCsv()) {
+  while (const GrowList<std::string>* record = Reader.ReadCsv()) {
     if (record->size == 0) break;
     const bool blank = record->size == 1 && (*record)[0].empty();
     if (!blank) AddRow(*record);

@@ -17,7 +17,7 @@ class CsvTable {
   explicit CsvTable(const AssetRef<TextAsset>& asset);
   static CsvTable Load(const AssetRef<TextAsset>& asset) { return CsvTable(asset); }
 
-  const std::string& SourceText() const { return *reader_.Buffer(); }
+  const std::string& SourceText() const { return *Reader.Buffer(); }
   const std::vector<std::string>& Header() const { return header_; }
   const std::vector<Row>& Rows() const { return rows_; }
   /// Places in `Rows`. Of two rows with one key, it has the later.
@@ -46,7 +46,7 @@ class CsvTable {
   void AddRow(const GrowList<std::string>& record);
 
   std::string name_;
-  ByteLineReader reader_;
+  ByteLineReader Reader;
   std::vector<std::string> header_;
   std::vector<Row> rows_;
   std::map<std::string, int> rowIndex_;

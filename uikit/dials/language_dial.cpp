@@ -37,10 +37,10 @@ void LanguageDial::Describe(Type<LanguageDial>& type) {
 void LanguageDial::Awake() {
   DragHandlerBase::Awake();
   using enum LanguageId;
-  angleToLanguage_ = {{216, English}, {0, ChineseSimplified},  {36, ChineseTraditional},
-                      {72, Russian},  {108, German},           {144, Japanese},
-                      {180, French},  {252, Korean},           {288, Portuguese},
-                      {324, Spanish}, {360, ChineseSimplified}};
+  angleToLanguage = {{216, English}, {0, ChineseSimplified},  {36, ChineseTraditional},
+                     {72, Russian},  {108, German},           {144, Japanese},
+                     {180, French},  {252, Korean},           {288, Portuguese},
+                     {324, Spanish}, {360, ChineseSimplified}};
 }
 
 void LanguageDial::Start() {
@@ -73,7 +73,7 @@ void LanguageDial::NextLanguage() {
 
 LanguageId LanguageDial::LanguageForAngle(int degrees) const {
   Debug::Log("Language wheel at {} degrees", degrees);
-  for (const Sector& sector : angleToLanguage_) {
+  for (const Sector& sector : angleToLanguage) {
     if (sector.degrees != degrees) continue;
     Debug::Log("Language wheel on {}", NameOf(sector.language));
     return sector.language;
@@ -82,7 +82,7 @@ LanguageId LanguageDial::LanguageForAngle(int degrees) const {
 }
 
 int LanguageDial::AngleForLanguage(LanguageId language) const {
-  for (const Sector& sector : angleToLanguage_) {
+  for (const Sector& sector : angleToLanguage) {
     if (sector.language == language) return sector.degrees;
   }
   return -1;
@@ -108,9 +108,9 @@ void LanguageDial::OnDragMove(Vector2 position, Vector2) {
   if (std::exchange(lastSpinFrame_, Time::FrameCount()) == Time::FrameCount()) return;
   const float step = spinSpeed * Time::DeltaTime();
   Vector3 angles = dial->transform->LocalEulerAngles();
-  angles.z += position.x > lastPointer_.x ? step : -step;
+  angles.z += position.x > lastPointer.x ? step : -step;
   dial->transform->SetLocalEulerAngles(angles);
-  if (dial->transform->LocalEulerAngles() == angles) lastPointer_ = position;
+  if (dial->transform->LocalEulerAngles() == angles) lastPointer = position;
 }
 
 void LanguageDial::OnDragEnd(Vector2 position) {

@@ -30,7 +30,7 @@ class LanguageDial : public DragHandlerBase {
   int AngleForLanguage(LanguageId language) const;
   /// A negative angle is ignored.
   void SetDialAngle(float degrees);
-  void ClearTable() { angleToLanguage_.clear(); }
+  void ClearTable() { angleToLanguage.clear(); }
 
   /// Turns a degree a frame, and then applies.
   Coroutine RotateTo(float degrees);
@@ -40,7 +40,7 @@ class LanguageDial : public DragHandlerBase {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDragStart(Vector2 position) override { lastPointer_ = position; }
+  void OnDragStart(Vector2 position) override { lastPointer = position; }
   void OnDragMove(Vector2 position, Vector2 delta) override;
   void OnDragEnd(Vector2 position) override;
 
@@ -54,9 +54,9 @@ class LanguageDial : public DragHandlerBase {
   void ShowPicture();
   void OnLanguageChanged();
 
-  std::vector<Sector> angleToLanguage_;
+  std::vector<Sector> angleToLanguage;
   LanguageId gameLanguage_ = LanguageId::None;  // as last heard
-  Vector2 lastPointer_;
+  Vector2 lastPointer;
   int lastSpinFrame_ = -1;
 };
 

@@ -20,12 +20,12 @@ void ScrollbarMoveObject::Describe(Type<ScrollbarMoveObject>& type) {
 
 void ScrollbarMoveObject::OnValue(float value) {
   const Vector2 direction = moveAxis == kAlongY ? Vector2::kUp : Vector2::kRight;
-  target->transform->SetLocalPosition(origin_ + direction * (moveFactor * value));
+  target->transform->SetLocalPosition(origin + direction * (moveFactor * value));
 }
 
 void ScrollbarMoveObject::OnEnable() {
   RuvoBehaviour::OnEnable();
-  origin_ = target->transform->LocalPosition().XY();
+  origin = target->transform->LocalPosition().XY();
   scrollbar->onValueChanged.Add(this, &ScrollbarMoveObject::OnValue);
 }
 

@@ -27,7 +27,7 @@ class ScrollbarMoveObject : public RuvoBehaviour {
   void OnDisable() override;
 
  private:
-  Vector2 origin_;
+  Vector2 origin;
 };
 
 }  // namespace tl

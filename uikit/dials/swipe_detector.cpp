@@ -7,15 +7,15 @@ namespace tl {
 REGISTER_TYPE(SwipeDetector, DragHandlerBase);
 
 void SwipeDetector::OnDragStart(Vector2 position) {
-  swipeStart_ = position;
-  swipeFired_ = false;
+  swipeStart = position;
+  swipeFired = false;
 }
 
 void SwipeDetector::OnDragMove(Vector2 position, Vector2) {
   constexpr float kSlack = 1;  // pixels
-  const float rise = position.y - swipeStart_.y;
-  if (swipeFired_ || std::abs(rise) <= kSlack) return;
-  swipeFired_ = true;
+  const float rise = position.y - swipeStart.y;
+  if (swipeFired || std::abs(rise) <= kSlack) return;
+  swipeFired = true;
   if (rise > 0) {
     RaiseSwipeUp();
   } else {

@@ -21,8 +21,8 @@ class SwipeDetector : public DragHandlerBase {
   void OnDragMove(Vector2 position, Vector2 delta) override;
 
  private:
-  Vector2 swipeStart_;
-  bool swipeFired_ = false;
+  Vector2 swipeStart;
+  bool swipeFired = false;
 };
 
 }  // namespace tl

@@ -24,12 +24,12 @@ void VolumeDial::Describe(Type<VolumeDial>& type) {
       .Method("UpdateBars", &VolumeDial::UpdateBars);
 }
 
-void VolumeDial::SetValue(float value) {
-  value_ = value;
+void VolumeDial::SetValue(float step) {
+  value = step;
   if (channel == kMusicChannel) {
-    VolumeSettings::SetMusicVolume(value / kSteps);
+    VolumeSettings::SetMusicVolume(step / kSteps);
   } else {
-    VolumeSettings::SetSoundVolume(value / kSteps);
+    VolumeSettings::SetSoundVolume(step / kSteps);
   }
 }
 
@@ -46,39 +46,37 @@ void VolumeDial::Start() {
 }
 
 void VolumeDial::OnDragStart(Vector2 position) {
-  const float angle = ScreenAngle(position, 0);
-  dialGrabOffset_ = keepGrabOffset ? angle - GetCurrentAngle() : 0;
-  OnAngleBegin(0, angle);
+  const float pointerAngle = ScreenAngle(position, 0);
+  dialGrabOffset = keepGrabOffset ? pointerAngle - GetCurrentAngle() : 0;
+  OnAngleBegin(0, pointerAngle);
   Debug::Log("Dragging {}", Current->name);
 }
 
 void VolumeDial::OnDragMove(Vector2 position, Vector2) {
-  OnAngleDrag(0, ScreenAngle(position, dialGrabOffset_));
+  OnAngleDrag(0, ScreenAngle(position, dialGrabOffset));
 }
 
 void VolumeDial::OnDragEnd(Vector2 position) {
-  dialGrabOffset_ = 0;
+  dialGrabOffset = 0;
   OnAngleEnd(0, ScreenAngle(position, 0));
 }
 
-void VolumeDial::OnAngleDrag(int, float angle) {
-  if (angle == 0) return;
-  const int wanted = Mathf::ToInt(CommonTools::WrapAngle360(angle));
-  const int nearerEnd = angle_ <= (kLoudestAngle + kSilentAngle) / 2 ? kLoudestAngle : kSilentAngle;
+void VolumeDial::OnAngleDrag(int, float pointerAngle) {
+  if (pointerAngle == 0) return;
+  const int wanted = Mathf::ToInt(CommonTools::WrapAngle360(pointerAngle));
+  const int nearerEnd = angle <= (kLoudestAngle + kSilentAngle) / 2 ? kLoudestAngle : kSilentAngle;
   TurnTo(wanted >= kLoudestAngle ? wanted : nearerEnd);
 
-  const int step = kSteps - (angle_ - kLoudestAngle) / kDegreesPerStep;
+  const int step = kSteps - (angle - kLoudestAngle) / kDegreesPerStep;
   SetValue(static_cast<float>(step));
   UpdateBars(step);
 }
 
-float VolumeDial::GetCurrentAngle() {
-  return CommonTools::WrapAngle360(static_cast<float>(angle_));
-}
+float VolumeDial::GetCurrentAngle() { return CommonTools::WrapAngle360(static_cast<float>(angle)); }
 
 void VolumeDial::ShowVolume(float volume) {
-  value_ = volume * kSteps;
-  const int step = Mathf::Clamp(Mathf::ToInt(value_), 0, kSteps);
+  value = volume * kSteps;
+  const int step = Mathf::Clamp(Mathf::ToInt(value), 0, kSteps);
   TurnTo(kSilentAngle - step * kDegreesPerStep);
   UpdateBars(step);
 }
@@ -88,18 +86,18 @@ void VolumeDial::ShowVolume(float volume) {
 void VolumeDial::OnVolumeChanged() {
   const float chosen = channel == kMusicChannel ? VolumeSettings::StoredMusicVolume()
                                                 : VolumeSettings::GetSoundVolume();
-  if (chosen != value_ / kSteps) ShowVolume(chosen);
+  if (chosen != value / kSteps) ShowVolume(chosen);
 }
 
 void VolumeDial::TurnTo(int degrees) {
-  angle_ = degrees;
+  angle = degrees;
   const Vector3 angles = dial->LocalEulerAngles();
   dial->SetLocalEulerAngles({angles.XY(), static_cast<float>(degrees)});
 }
 
 float VolumeDial::ScreenAngle(Vector2 position, float offset) const {
-  const float angle = CommonTools::AngleBetween(position, rotationCenter->Position().XY());
-  return CommonTools::WrapAngle360(angle + angleOffset - offset);
+  const float pointerAngle = CommonTools::AngleBetween(position, rotationCenter->Position().XY());
+  return CommonTools::WrapAngle360(pointerAngle + angleOffset - offset);
 }
 
 }  // namespace tl

@@ -16,9 +16,9 @@ class VolumeDial : public PointerComponentBase {
   int channel = kMusicChannel;  // any other value: the sounds
 
   /// 0..10.
-  float Value() const { return value_; }
+  float Value() const { return value; }
   /// Sets the volume; the knob and the bars stay as they are.
-  void SetValue(float value);
+  void SetValue(float step);
   void UpdateBars(int lit);
 
   static void Describe(Type<VolumeDial>& type);
@@ -28,7 +28,7 @@ class VolumeDial : public PointerComponentBase {
   void OnDragStart(Vector2 position) override;
   void OnDragMove(Vector2 position, Vector2 delta) override;
   void OnDragEnd(Vector2 position) override;
-  void OnAngleDrag(int turns, float angle) override;
+  void OnAngleDrag(int turns, float pointerAngle) override;
   float GetCurrentAngle() override;
 
  private:
@@ -37,9 +37,9 @@ class VolumeDial : public PointerComponentBase {
   void TurnTo(int degrees);
   float ScreenAngle(Vector2 position, float offset) const;
 
-  int angle_ = 0;
-  float dialGrabOffset_ = 0;
-  float value_ = 5;
+  int angle = 0;
+  float dialGrabOffset = 0;
+  float value = 5;
 };
 
 }  // namespace tl

@@ -11,15 +11,15 @@ void ImageEffectBase::Describe(Type<ImageEffectBase>& type) {
 }
 
 const AssetRef<Material>& ImageEffectBase::GetMaterial() {
-  if (!material_) material_ = CreateMaterial(shader);
-  return material_;
+  if (!material) material = CreateMaterial(shader);
+  return material;
 }
 
 AssetRef<Material> ImageEffectBase::CreateMaterial(const AssetRef<Shader>& shader) {
   if (!shader || !shader->IsSupported()) return nullptr;
-  auto material = MakeAsset<Material>(shader);
-  material->hideFlags = HideFlags::DontSave;
-  return material;
+  auto made = MakeAsset<Material>(shader);
+  made->hideFlags = HideFlags::DontSave;
+  return made;
 }
 
 }  // namespace tl

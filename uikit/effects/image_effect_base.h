@@ -19,7 +19,7 @@ class ImageEffectBase : public MonoBehaviour {
   static void Describe(Type<ImageEffectBase>& type);
 
  private:
-  AssetRef<Material> material_;
+  AssetRef<Material> material;
 };
 
 }  // namespace tl

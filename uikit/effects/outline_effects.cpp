@@ -27,9 +27,12 @@ void ColorImageEffect::Describe(Type<ColorImageEffect>& type) {
   type.Field("floatValue", &ColorImageEffect::floatValue).Field("pass", &ColorImageEffect::pass);
 }
 
-void ColorImageEffect::Start() { effectMaterial = MakeAsset<Material>(Shader::Find("color_outline")); }
+void ColorImageEffect::Awake() {
+  effectMaterial = MakeAsset<Material>(Shader::Find("color_outline"));
+}
 
-void ColorImageEffect::OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) {
+void ColorImageEffect::OnRenderImage(const AssetRef<Texture>& source,
+                                     const AssetRef<Texture>& destination) {
   PreparedMaterial().SetFloat("_Strength", floatValue);
   Graphics::Blit(source, destination, effectMaterial, pass);
 }
@@ -38,7 +41,9 @@ void DepthImageEffect::Describe(Type<DepthImageEffect>& type) {
   type.Field("floatA", &DepthImageEffect::floatA).Field("floatB", &DepthImageEffect::floatB);
 }
 
-void DepthImageEffect::Start() { effectMaterial = MakeAsset<Material>(Shader::Find("depth_outline")); }
+void DepthImageEffect::Awake() {
+  effectMaterial = MakeAsset<Material>(Shader::Find("depth_outline"));
+}
 
 void DepthImageEffect::OnEnable() {
   Camera& camera = *GetComponent<Camera>();
@@ -49,7 +54,8 @@ void DepthImageEffect::OnDisable() {
   if (const auto camera = GetComponent<Camera>()) camera->depthTextureMode = DepthTextureMode::None;
 }
 
-void DepthImageEffect::OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) {
+void DepthImageEffect::OnRenderImage(const AssetRef<Texture>& source,
+                                     const AssetRef<Texture>& destination) {
   Material& material = PreparedMaterial();
   material.SetFloat("_DepthStep", floatA);
   material.SetFloat("_CreaseStrength", floatB);

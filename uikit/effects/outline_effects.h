@@ -8,7 +8,7 @@ namespace tl {
 /// The base of the image effects that outline what their camera sees.
 class OutlineEffect : public MonoBehaviour, public IImageEffect {
  public:
-  AssetRef<Material> effectMaterial;  // made at start
+  AssetRef<Material> effectMaterial;  // made on waking
   Color colorA = Color::kBlack;       // the lines
   Color colorB = Color::kWhite;       // the paper
   int intValue = 1;                   // pixels between the samples: more gives bolder lines
@@ -26,12 +26,13 @@ class ColorImageEffect : public OutlineEffect {
   float floatValue = 1;  // how strongly a change counts
   int pass = 0;          // 0 draws over the picture, 1 on plain paper
 
-  void OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) override;
+  void OnRenderImage(const AssetRef<Texture>& source,
+                     const AssetRef<Texture>& destination) override;
 
   static void Describe(Type<ColorImageEffect>& type);
 
  protected:
-  void Start() override;
+  void Awake() override;
 };
 
 /// Draws lines along silhouettes and creases, whatever their colour. The paper tints the picture.
@@ -40,12 +41,13 @@ class DepthImageEffect : public OutlineEffect {
   float floatA = 0.2f;  // the least step in depth that is an edge, in units
   float floatB = 2;     // how strongly a crease counts
 
-  void OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) override;
+  void OnRenderImage(const AssetRef<Texture>& source,
+                     const AssetRef<Texture>& destination) override;
 
   static void Describe(Type<DepthImageEffect>& type);
 
  protected:
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 };

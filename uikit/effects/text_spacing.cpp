@@ -14,11 +14,11 @@ constexpr std::size_t kVerticesPerCharacter = 6;
 
 REGISTER_TYPE(TextSpacing, BaseMeshEffect);
 void TextSpacing::Describe(Type<TextSpacing>& type) {
-  type.Menu("UI/Effects/TextSpacing").Field("spacing", &TextSpacing::spacing_);
+  type.Menu("UI/Effects/TextSpacing").Field("spacing", &TextSpacing::spacing);
 }
 
-void TextSpacing::SetSpacing(float spacing) {
-  if (Changed(spacing_, spacing)) SetVerticesDirty();
+void TextSpacing::SetSpacing(float value) {
+  if (Changed(spacing, value)) SetVerticesDirty();
 }
 
 void TextSpacing::ModifyMesh(VertexHelper& mesh) {
@@ -26,7 +26,7 @@ void TextSpacing::ModifyMesh(VertexHelper& mesh) {
   const Ref<Text> text = GetComponent<Text>();
   if (!text) return Debug::LogWarning("{}: letter spacing needs a Text", Path());
 
-  const float unit = spacing_ * text->fontSize / 100;
+  const float unit = spacing * text->fontSize / 100;
   std::vector<UIVertex> stream = mesh.GetUIVertexStream();
   std::size_t lineStart = 0;
   for (const std::string_view line : Split(text->text, '\n')) {

@@ -9,15 +9,15 @@ namespace tl {
 class TextSpacing : public BaseMeshEffect {
  public:
   /// The extra advance of a character, in hundredths of the font size.
-  float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing);
+  float Spacing() const { return spacing; }
+  void SetSpacing(float value);
 
   void ModifyMesh(VertexHelper& mesh) override;
 
   static void Describe(Type<TextSpacing>& type);
 
  private:
-  float spacing_ = 0;
+  float spacing = 0;
 };
 
 }  // namespace tl

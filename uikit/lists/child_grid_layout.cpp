@@ -34,14 +34,14 @@ void ChildGridLayout::Describe(Type<ChildGridLayout>& type) {
       .Method("OnValidate", &ChildGridLayout::OnValidate);
 }
 
-void ChildGridLayout::SetRepositionNow(bool now) {
+void ChildGridLayout::RepositionNow(bool now) {
   if (!now) return;
-  repositionPending_ = true;
+  repositionPending = true;
   SetEnabled(true);
 }
 
 void ChildGridLayout::Reposition() {
-  if (Application::IsPlaying() && !initialized_ && gameObject->ActiveInHierarchy()) Init();
+  if (Application::IsPlaying() && !initialized && gameObject->ActiveInHierarchy()) Init();
   ResetPosition(GetChildList());
   onReposition.Raise();
 }
@@ -102,7 +102,7 @@ int ChildGridLayout::SortVertical(const Transform& a, const Transform& b) {
 }
 
 void ChildGridLayout::Start() {
-  if (!initialized_) Init();
+  if (!initialized) Init();
   const bool springs = std::exchange(springMove, false);
   Reposition();
   springMove = springs;
@@ -115,7 +115,7 @@ void ChildGridLayout::Update() {
 }
 
 void ChildGridLayout::ResetPosition(const ChildList& children) {
-  repositionPending_ = false;
+  repositionPending = false;
   int cell = 0, line = 0, lastCell = 0, lastLine = 0;
   for (const Ref<Transform>& child : children) {
     const Vector3 now = child->LocalPosition();

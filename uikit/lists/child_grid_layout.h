@@ -29,8 +29,8 @@ class ChildGridLayout : public MonoBehaviour {
   ChildComparison customSort;
 
   /// True asks for a pass in the next frame.
-  void SetRepositionNow(bool now);
-  bool RepositionPending() const { return repositionPending_; }
+  void RepositionNow(bool now);
+  bool RepositionPending() const { return repositionPending; }
 
   virtual void Reposition();
   /// What an editor calls when a field has changed.
@@ -59,7 +59,7 @@ class ChildGridLayout : public MonoBehaviour {
   void Start() override;
   void Update() override;
 
-  virtual void Init() { initialized_ = true; }
+  virtual void Init() { initialized = true; }
   /// The custom sorting, when there is no `customSort`.
   virtual void Sort(ChildList& /*children*/) {}
   virtual void ResetPosition(const ChildList& children);
@@ -71,8 +71,8 @@ class ChildGridLayout : public MonoBehaviour {
   void Move(Transform& child, Vector3 position) const;
   void AlignToPivot(Vector2 farthestCell) const;
 
-  bool repositionPending_ = false;
-  bool initialized_ = false;
+  bool repositionPending = false;
+  bool initialized = false;
 };
 
 }  // namespace tl

@@ -8,7 +8,7 @@ namespace tl {
 REGISTER_TYPE(ClipPanel, RuvoBehaviour);
 
 void ClipPanel::Describe(Type<ClipPanel>& type) {
-  type.Field("clipOffset", &ClipPanel::clipOffset_)
+  type.Field("clipOffset", &ClipPanel::clipOffset)
       .Field("clipCenter", &ClipPanel::clipCenter)
       .Field("clipSize", &ClipPanel::clipSize)
       .Field("wrapContent", &ClipPanel::wrapContent)
@@ -17,14 +17,14 @@ void ClipPanel::Describe(Type<ClipPanel>& type) {
 
 void ClipPanel::SetClipOffset(Vector2 offset) {
   constexpr float kLeastChange = 0.001f;
-  const Vector2 change = offset - clipOffset_;
+  const Vector2 change = offset - clipOffset;
   if (std::abs(change.x) <= kLeastChange && std::abs(change.y) <= kLeastChange) return;
-  clipOffset_ = offset;
+  clipOffset = offset;
   onClipMove.Raise(this);
 }
 
 std::array<Vector3, 4>& ClipPanel::WorldCorners() const {
-  const Vector2 lowerLeft = clipOffset_ + clipCenter - clipSize * 0.5f;
+  const Vector2 lowerLeft = clipOffset + clipCenter - clipSize * 0.5f;
   const auto corner = [&](float x, float y) {
     return transform->TransformPoint(lowerLeft + Scale(clipSize, {x, y}));
   };

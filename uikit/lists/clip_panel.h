@@ -23,7 +23,7 @@ class ClipPanel : public RuvoBehaviour {
   Event<Ref<Transform>> onCenterItem;
   Ref<WrapContent> wrapContent;
 
-  Vector2 ClipOffset() const { return clipOffset_; }
+  Vector2 ClipOffset() const { return clipOffset; }
   /// A change of a thousandth or less is ignored.
   void SetClipOffset(Vector2 offset);
 
@@ -42,7 +42,7 @@ class ClipPanel : public RuvoBehaviour {
  private:
   static inline Static<std::array<Vector3, 4>> corners_;
 
-  Vector2 clipOffset_;
+  Vector2 clipOffset;
 };
 
 }  // namespace tl

@@ -14,16 +14,16 @@ void ScrollDragMover::Describe(Type<ScrollDragMover>& type) {
 }
 
 void ScrollDragMover::OnDragStart(Vector2 position) {
-  dragStartWorld_ = ScreenToWorld(position);
-  if (panel) panelStartPosition_ = panel->LocalPosition();
+  dragStartWorld = ScreenToWorld(position);
+  if (panel) panelStartPosition = panel->LocalPosition();
   OnMoveBegan();
 }
 
 void ScrollDragMover::OnDragMove(Vector2 position, Vector2) {
-  Vector3 offset = (ScreenToWorld(position) - dragStartWorld_) * dragScale;
+  Vector3 offset = (ScreenToWorld(position) - dragStartWorld) * dragScale;
   if (axis == kOnlyY) offset.x = 0;
   if (axis == kOnlyX) offset.y = 0;
-  if (panel) panel->MoveTo(panelStartPosition_ + offset);
+  if (panel) panel->MoveTo(panelStartPosition + offset);
   OnMoved(offset.XY());
 }
 

@@ -28,8 +28,8 @@ class ScrollDragMover : public DragHandlerBase {
   virtual void OnMoved(Vector2 /*offset*/) {}
 
  private:
-  Vector3 dragStartWorld_;
-  Vector3 panelStartPosition_;
+  Vector3 dragStartWorld;
+  Vector3 panelStartPosition;
 };
 
 }  // namespace tl

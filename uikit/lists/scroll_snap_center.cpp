@@ -37,33 +37,33 @@ void ScrollSnapCenter::Describe(Type<ScrollSnapCenter>& type) {
 
 void ScrollSnapCenter::Awake() {
   onRefresh = {this, &ScrollSnapCenter::ApplyFalloff};
-  layoutGroup_ = gameObject->GetComponentInChildren<LayoutGroup>();
-  scrollRect_ = gameObject->GetComponentInParent<ScrollRect>();
+  layoutGroup = gameObject->GetComponentInChildren<LayoutGroup>();
+  scrollRect = gameObject->GetComponentInParent<ScrollRect>();
   ListenAgain();
-  targetPosition_ = Content()->AnchoredPosition();
+  targetPosition = Content()->AnchoredPosition();
 }
 
 void ScrollSnapCenter::Update() {
-  if (watching_ && Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended) {
-    CenterOn(currentIndex_);
+  if (watching && Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended) {
+    CenterOn(currentIndex);
   }
-  if (moving_) Glide();
+  if (moving) Glide();
 }
 
 void ScrollSnapCenter::CenterOn(int index) {
-  if (Content()->ChildCount() == 0) currentIndex_ = -1;
+  if (Content()->ChildCount() == 0) currentIndex = -1;
   if (index < 0 || index >= Content()->ChildCount()) return;
 
   // Or the glide itself would pick another child.
-  scrollRect_->onValueChanged.Remove(this, &ScrollSnapCenter::OnScrollChanged);
-  currentIndex_ = index;
+  scrollRect->onValueChanged.Remove(this, &ScrollSnapCenter::OnScrollChanged);
+  currentIndex = index;
   onCenterBegin();
-  watching_ = false;
+  watching = false;
   Invoke("BeginMove", kStepDelay);
 }
 
 void ScrollSnapCenter::CenterOn(const Ref<Transform>& child) {
-  if (child && child->Parent() == layoutGroup_->transform) CenterOn(child->SiblingIndex());
+  if (child && child->Parent() == layoutGroup->transform) CenterOn(child->SiblingIndex());
 }
 
 void ScrollSnapCenter::CenterOn(const std::string& name, const NameMatcher& matcher) {
@@ -89,7 +89,7 @@ void ScrollSnapCenter::ApplyFalloff() {
     const Ref<Transform> child = Content()->GetChild(index);
     const Ref<Text> text = child->GetComponent<Text>();
     if (!text) continue;
-    const float steps = static_cast<float>(std::abs(index - currentIndex_));
+    const float steps = static_cast<float>(std::abs(index - currentIndex));
     text->fontSize = itemFontSize;
     text->color = Color::kBlack.WithAlpha(1 - kFadePerItem * steps);
     child->SetLocalEulerAngles({kEdgeOnDegrees * steps / (steps + 1), 0, 0});
@@ -98,55 +98,55 @@ void ScrollSnapCenter::ApplyFalloff() {
 
 void ScrollSnapCenter::OnScrollChanged(Vector2) {
   if (Content()->ChildCount() == 0) return;
-  watching_ = true;
-  scrollRect_->inertia = true;
-  scrollRect_->decelerationRate = kDecelerationRate;
-  if (!IsExactly<VerticalLayoutGroup>(*layoutGroup_) &&
-      !IsExactly<HorizontalLayoutGroup>(*layoutGroup_)) {
+  watching = true;
+  scrollRect->inertia = true;
+  scrollRect->decelerationRate = kDecelerationRate;
+  if (!IsExactly<VerticalLayoutGroup>(*layoutGroup) &&
+      !IsExactly<HorizontalLayoutGroup>(*layoutGroup)) {
     return;
   }
 
   const auto offset = [this](int index) {
     return Distance(RestingPlaceFor(index), Content()->AnchoredPosition());
   };
-  currentIndex_ = 0;
+  currentIndex = 0;
   for (int index = 1; index < Content()->ChildCount(); ++index) {
-    if (offset(index) < offset(currentIndex_)) currentIndex_ = index;
+    if (offset(index) < offset(currentIndex)) currentIndex = index;
   }
   Refresh();
 }
 
 void ScrollSnapCenter::BeginMove() {
   // The child may have gone during the delay.
-  if (currentIndex_ < 0 || currentIndex_ >= Content()->ChildCount()) return ListenAgain();
-  targetPosition_ = RestingPlaceFor(currentIndex_);
-  moving_ = true;
+  if (currentIndex < 0 || currentIndex >= Content()->ChildCount()) return ListenAgain();
+  targetPosition = RestingPlaceFor(currentIndex);
+  moving = true;
 }
 
 void ScrollSnapCenter::Glide() {
-  scrollRect_->inertia = false;
+  scrollRect->inertia = false;
   const Vector2 position =
-      Lerp(Content()->AnchoredPosition(), targetPosition_, Time::DeltaTime() * snapSpeed);
-  const bool arrived = Distance(position, targetPosition_) <= kArrivalDistance;
-  Content()->SetAnchoredPosition(arrived ? targetPosition_ : position);
+      Lerp(Content()->AnchoredPosition(), targetPosition, Time::DeltaTime() * snapSpeed);
+  const bool arrived = Distance(position, targetPosition) <= kArrivalDistance;
+  Content()->SetAnchoredPosition(arrived ? targetPosition : position);
   if (!arrived) return;
   Refresh();
-  moving_ = false;
+  moving = false;
   Invoke("ListenAgain", kStepDelay);
 }
 
 void ScrollSnapCenter::ListenAgain() {
-  scrollRect_->onValueChanged.Add(this, &ScrollSnapCenter::OnScrollChanged);
+  scrollRect->onValueChanged.Add(this, &ScrollSnapCenter::OnScrollChanged);
 }
 
-Ref<RectTransform> ScrollSnapCenter::Content() const { return layoutGroup_->GetRectTransform(); }
+Ref<RectTransform> ScrollSnapCenter::Content() const { return layoutGroup->GetRectTransform(); }
 
 Vector2 ScrollSnapCenter::RestingPlaceFor(int index) const {
   const Vector2 child = Content()->GetChild(index).As<RectTransform>()->AnchoredPosition();
   const Vector2 content = Content()->AnchoredPosition();
-  const RectOffset& padding = layoutGroup_->padding;
-  return IsExactly<VerticalLayoutGroup>(*layoutGroup_) ? Vector2{content.x, padding.top - child.y}
-                                                       : Vector2{padding.left - child.x, content.y};
+  const RectOffset& padding = layoutGroup->padding;
+  return IsExactly<VerticalLayoutGroup>(*layoutGroup) ? Vector2{content.x, padding.top - child.y}
+                                                      : Vector2{padding.left - child.x, content.y};
 }
 
 }  // namespace tl

@@ -24,7 +24,7 @@ class ScrollSnapCenter : public MonoBehaviour {
   UnityAction onRefresh;  // `ApplyFalloff`, from `Awake` on
 
   /// -1 for none.
-  int CurrentIndex() const { return currentIndex_; }
+  int CurrentIndex() const { return currentIndex; }
 
   /// An index or a transform that is not among the children is ignored.
   void CenterOn(int index);
@@ -54,12 +54,12 @@ class ScrollSnapCenter : public MonoBehaviour {
   /// The content's anchored position that puts this child on the edge.
   Vector2 RestingPlaceFor(int index) const;
 
-  Ref<LayoutGroup> layoutGroup_;
-  Ref<ScrollRect> scrollRect_;
-  Vector2 targetPosition_;
-  int currentIndex_ = -1;
-  bool moving_ = false;
-  bool watching_ = false;  // scrolled since the last centring
+  Ref<LayoutGroup> layoutGroup;
+  Ref<ScrollRect> scrollRect;
+  Vector2 targetPosition;
+  int currentIndex = -1;
+  bool moving = false;
+  bool watching = false;  // scrolled since the last centring
 };
 
 }  // namespace tl

@@ -7,12 +7,10 @@ namespace tl::SelectionHelper {
 
 inline Ref<GameObject> GetSelected() { return EventSystem::CurrentSelectedGameObject(); }
 
-inline void SetSelected(const Ref<GameObject>& object) {
-  EventSystem::SetSelectedGameObject(object);
-}
+inline void SetSelected(const Ref<GameObject>& go) { EventSystem::SetSelectedGameObject(go); }
 
-inline void SetSelected(const Ref<GameObject>& object, BaseEventData& data) {
-  EventSystem::SetSelectedGameObject(object, data);
+inline void SetSelected(const Ref<GameObject>& go, BaseEventData& data) {
+  EventSystem::SetSelectedGameObject(go, data);
 }
 
 }  // namespace tl::SelectionHelper

@@ -26,8 +26,8 @@ void WrapContent::Start() {
   RuvoBehaviour::Start();
   SortByPosition();
   UpdateContent();
-  if (clipPanel_) clipPanel_->onClipMove.Add(this, &WrapContent::OnClipMove);
-  firstPass_ = false;
+  if (clipPanel) clipPanel->onClipMove.Add(this, &WrapContent::OnClipMove);
+  firstPass = false;
 }
 
 void WrapContent::OnClipMove(Ref<ClipPanel>) { UpdateContent(); }
@@ -39,15 +39,15 @@ void WrapContent::SortByPosition() {
 void WrapContent::SortAlphabetically() { Collect(ChildGridLayout::SortByName); }
 
 bool WrapContent::FindClipPanel() {
-  cachedTransform_ = transform;
-  clipPanel_ = ObjectExtensions::SafeCall<ClipPanel>(gameObject);
-  return static_cast<bool>(clipPanel_);
+  cachedTransform = transform;
+  clipPanel = ObjectExtensions::SafeCall<ClipPanel>(gameObject);
+  return static_cast<bool>(clipPanel);
 }
 
 void WrapContent::Collect(const ChildComparison& order) {
   if (!FindClipPanel() || !CheckSpacing()) return;
-  children_ = ChildrenOf(*cachedTransform_, skipInactive);
-  SortChildren(children_, order);
+  children = ChildrenOf(*cachedTransform, skipInactive);
+  SortChildren(children, order);
   ResetChildPositions();
 }
 
@@ -59,8 +59,8 @@ bool WrapContent::CheckSpacing() const {
 
 void WrapContent::ResetChildPositions() {
   const Vector2 step = (horizontal ? Vector2::kRight : Vector2::kDown) * itemSpacing;
-  for (int slot = 0; slot < std::ssize(children_); ++slot) {
-    const Ref<Transform> item = children_[slot];
+  for (int slot = 0; slot < std::ssize(children); ++slot) {
+    const Ref<Transform> item = children[slot];
     if (!item) continue;
     item->SetLocalPosition(step * static_cast<float>(slot));
     UpdateItem(item, slot);
@@ -74,47 +74,47 @@ void WrapContent::UpdateItem(const Ref<Transform>& item, int slotIndex) {
 }
 
 void WrapContent::UpdateContent() {
-  visible_.clear();
-  if (!clipPanel_) return;
+  visible.clear();
+  if (!clipPanel) return;
 
-  std::array<Vector3, 4>& corners = clipPanel_->WorldCorners();
-  for (Vector3& corner : corners) corner = cachedTransform_->InverseTransformPoint(corner);
+  std::array<Vector3, 4>& corners = clipPanel->WorldCorners();
+  for (Vector3& corner : corners) corner = cachedTransform->InverseTransformPoint(corner);
   const float centre = AlongList(Lerp(corners[0], corners[2], 0.5f));
   const float low = AlongList(corners[0]) - itemSpacing;
   const float high = AlongList(corners[2]) + itemSpacing;
-  const float span = itemSpacing * static_cast<float>(children_.size());
+  const float span = itemSpacing * static_cast<float>(children.size());
   const Vector3 lap = (horizontal ? Vector3::kRight : Vector3::kUp) * span;
 
-  for (int slot = 0; slot < std::ssize(children_); ++slot) {
-    const Ref<Transform> item = children_[slot];
+  for (int slot = 0; slot < std::ssize(children); ++slot) {
+    const Ref<Transform> item = children[slot];
     if (!item) continue;
     const float distance = AlongList(item->LocalPosition()) - centre;
     const bool wraps = std::abs(distance) > span / 2;
     if (wraps) item->SetLocalPosition(item->LocalPosition() - lap * Mathf::Sign(distance));
-    if (wraps || firstPass_) UpdateItem(item, slot);
+    if (wraps || firstPass) UpdateItem(item, slot);
 
     if (!cullOutside || !item) continue;
     const float place = AlongList(item->LocalPosition());
     const bool inside = low < place && place < high;
     item->gameObject->SetActive(inside);
-    if (inside && !horizontal) visible_.push_back(item);
+    if (inside && !horizontal) visible.push_back(item);
   }
 }
 
 void WrapContent::SortVisible() {
-  std::erase(visible_, nullptr);
-  SortChildren(visible_, [](const Transform& a, const Transform& b) {
+  std::erase(visible, nullptr);
+  SortChildren(visible, [](const Transform& a, const Transform& b) {
     return ChildGridLayout::SortVertical(b, a);
   });
 }
 
 Ref<Transform> WrapContent::GetMiddleVisible() {
   SortVisible();
-  return visible_.empty() ? nullptr : visible_[visible_.size() / 2];
+  return visible.empty() ? nullptr : visible[visible.size() / 2];
 }
 
 void WrapContent::DebugLogCorners() const {
-  for (const Vector3 corner : clipPanel_->WorldCorners()) {
+  for (const Vector3 corner : clipPanel->WorldCorners()) {
     Debug::Log("{}: corner ({}, {}, {})", Path(), corner.x, corner.y, corner.z);
   }
 }

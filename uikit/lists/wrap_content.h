@@ -49,11 +49,11 @@ class WrapContent : public RuvoBehaviour {
   bool CheckSpacing() const;
   float AlongList(Vector3 point) const { return horizontal ? point.x : point.y; }
 
-  Ref<Transform> cachedTransform_;
-  Ref<ClipPanel> clipPanel_;
-  bool firstPass_ = true;
-  ChildList children_;
-  ChildList visible_;
+  Ref<Transform> cachedTransform;
+  Ref<ClipPanel> clipPanel;
+  bool firstPass = true;
+  ChildList children;
+  ChildList visible;
 };
 
 }  // namespace tl

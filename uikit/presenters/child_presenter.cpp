@@ -23,18 +23,18 @@ void ChildPresenter::Describe(Type<ChildPresenter>& type) {
       .Field("anchoredObject", &ChildPresenter::anchoredObject)
       .Field("text", &ChildPresenter::text)
       .Method("Show", &ChildPresenter::Show)
-      .Method("PlayIntro", &ChildPresenter::PlayIntro)
-      .Method("PlayOutro", &ChildPresenter::PlayOutro);
+      .Method("Enter", &ChildPresenter::Enter)
+      .Method("Leave", &ChildPresenter::Leave);
 }
 
 void ChildPresenter::RegisterTween(const Ref<TweenBase>& tween) {
   tween->style = TweenStyle::Once;
   tween->ignoreTimeScale = false;
-  spawnedTweens_.push_back(tween);
+  spawnedTweens.push_back(tween);
 }
 
 void ChildPresenter::ClearTweens() {
-  for (const Ref<TweenBase>& tween : std::exchange(spawnedTweens_, {})) {
+  for (const Ref<TweenBase>& tween : std::exchange(spawnedTweens, {})) {
     if (tween) tween->Disable();  // it lives until the end of the frame, and must not finish
     Destroy(tween);
   }

@@ -21,6 +21,9 @@ class ChildPresenter : public RuvoBehaviour {
   void PlayIntro();
   /// Ends by bringing `hiddenObject` back.
   void PlayOutro();
+  /// For buttons.
+  void Enter() { PlayIntro(); }
+  void Leave() { PlayOutro(); }
 
   /// Makes the tween the presenter's own: played once, in game time.
   void RegisterTween(const Ref<TweenBase>& tween);
@@ -33,7 +36,7 @@ class ChildPresenter : public RuvoBehaviour {
   Ref<T> PlayOnText(decltype(T::from) from, decltype(T::to) to);
   void OnOutroFinished();
 
-  std::vector<Ref<TweenBase>> spawnedTweens_;
+  std::vector<Ref<TweenBase>> spawnedTweens;
 };
 
 }  // namespace tl

@@ -41,6 +41,7 @@ void TweenSpawner::SpawnScaleTween() {
   scale->to = targetScale;
   scale->onFinished.Add(this, [this, scale] {
     Destroy(scale);
+    ActivateTarget();
     Invoke("SpawnFadeTween", kPause);
   });
   scale->PlayForward();

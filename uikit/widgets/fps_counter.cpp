@@ -16,14 +16,14 @@ void FpsCounter::Describe(Type<FpsCounter>& type) {
 
 void FpsCounter::Start() {
   RuvoBehaviour::Start();
-  lastUpdate_ = Time::RealtimeSinceStartup();
+  lastUpdate = Time::RealtimeSinceStartup();
 }
 
 void FpsCounter::Update() {
   const float now = Time::RealtimeSinceStartup();
-  if (now <= lastUpdate_ + updateInterval || Time::SmoothDeltaTime() <= 0) return;
-  fps_ = 1 / Time::SmoothDeltaTime();
-  lastUpdate_ = now;
+  if (now <= lastUpdate + updateInterval || Time::SmoothDeltaTime() <= 0) return;
+  fps = 1 / Time::SmoothDeltaTime();
+  lastUpdate = now;
 }
 
 void FpsCounter::OnGUI() {
@@ -33,7 +33,7 @@ void FpsCounter::OnGUI() {
   style.fontSize = part(height, 40);
   style.textColor = Color::kRed;
   GUILayout::BeginArea({part(width, 50), part(height, 30), part(width, 1), part(height, 20)});
-  GUILayout::Label("FPS: " + FixedText(fps_, 1), style);
+  GUILayout::Label("FPS: " + FixedText(fps, 1), style);
   GUILayout::EndArea();
 }
 

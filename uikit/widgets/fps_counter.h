@@ -9,7 +9,7 @@ class FpsCounter : public RuvoBehaviour {
  public:
   float updateInterval = 0.5f;  // seconds of real time
 
-  float Fps() const { return fps_; }
+  float Fps() const { return fps; }
 
   static void Describe(Type<FpsCounter>& type);
 
@@ -19,8 +19,8 @@ class FpsCounter : public RuvoBehaviour {
   void OnGUI() override;
 
  private:
-  float lastUpdate_ = 0;
-  float fps_ = 0;
+  float lastUpdate = 0;
+  float fps = 0;
 };
 
 }  // namespace tl

@@ -40,8 +40,8 @@ void GuiTextOverlay::Log(std::string_view message) {
   if (message.empty()) return;
   const std::string line = ReplaceAll(ReplaceAll(message, "\r\n", " "), "\n", " ");
   std::puts(("[overlay] " + line).c_str());
-  messages_->push_back(line);
-  if (messages_->size() > kMaxMessages) messages_->erase(messages_->begin());
+  messages->push_back(line);
+  if (messages->size() > kMaxMessages) messages->erase(messages->begin());
 }
 
 void GuiTextOverlay::Awake() {

@@ -20,9 +20,9 @@ class GuiTextOverlay : public MonoBehaviour {
 
   /// Writes the message, as one line, to the standard output too. An empty one is ignored.
   static void Log(std::string_view message);
-  static void Clear() { messages_->clear(); }
+  static void Clear() { messages->clear(); }
   /// Oldest first.
-  static const std::vector<std::string>& Messages() { return *messages_; }
+  static const std::vector<std::string>& Messages() { return *messages; }
 
   static void Describe(Type<GuiTextOverlay>& type);
 
@@ -31,7 +31,7 @@ class GuiTextOverlay : public MonoBehaviour {
   void OnGUI() override;
 
  private:
-  static inline Static<std::vector<std::string>> messages_;
+  static inline Static<std::vector<std::string>> messages;
 };
 
 }  // namespace tl

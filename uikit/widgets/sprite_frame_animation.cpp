@@ -25,16 +25,16 @@ void SpriteFrameAnimation::Describe(Type<SpriteFrameAnimation>& type) {
       .Method("Restart", &SpriteFrameAnimation::Restart);
 }
 
-void SpriteFrameAnimation::Play() { playing_ = forward = true; }
+void SpriteFrameAnimation::Play() { playing = forward = true; }
 
 void SpriteFrameAnimation::PlayReverse() {
-  playing_ = true;
+  playing = true;
   forward = false;
 }
 
 void SpriteFrameAnimation::ResetAndStop() {
-  frameIndex_ = 0;
-  ShowFrame(frameIndex_);
+  frameIndex = 0;
+  ShowFrame(frameIndex);
   Stop();
 }
 
@@ -50,14 +50,14 @@ void SpriteFrameAnimation::ShowFrame(int index) {
 }
 
 void SpriteFrameAnimation::Update() {
-  if (!playing_ || frames.empty()) return;
-  elapsed_ += Time::DeltaTime();
-  if (elapsed_ * framesPerSecond <= 1) return;
-  elapsed_ = 0;
-  const int next = frameIndex_ + (forward ? 1 : -1);
+  if (!playing || frames.empty()) return;
+  elapsed += Time::DeltaTime();
+  if (elapsed * framesPerSecond <= 1) return;
+  elapsed = 0;
+  const int next = frameIndex + (forward ? 1 : -1);
   if (!loop && (next < 0 || next >= FrameCount())) return Stop();
-  frameIndex_ = MathTools::WrapToCount(next, FrameCount());
-  ShowFrame(frameIndex_);
+  frameIndex = MathTools::WrapToCount(next, FrameCount());
+  ShowFrame(frameIndex);
 }
 
 }  // namespace tl

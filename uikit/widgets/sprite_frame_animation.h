@@ -20,14 +20,14 @@ class SpriteFrameAnimation : public MonoBehaviour {
 
   void Play();
   void PlayReverse();
-  void Stop() { playing_ = false; }
-  void Resume() { playing_ = true; }
+  void Stop() { playing = false; }
+  void Resume() { playing = true; }
   void ResetAndStop();
   void Restart();
   void ShowFrame(int index);
 
   int FrameCount() const { return static_cast<int>(frames.size()); }
-  bool IsPlaying() const { return playing_; }
+  bool IsPlaying() const { return playing; }
 
   static void Describe(Type<SpriteFrameAnimation>& type);
 
@@ -36,9 +36,9 @@ class SpriteFrameAnimation : public MonoBehaviour {
   void Update() override;
 
  private:
-  bool playing_ = false;
-  int frameIndex_ = 0;
-  float elapsed_ = 0;  // seconds since the frame changed
+  bool playing = false;
+  int frameIndex = 0;
+  float elapsed = 0;  // seconds since the frame changed
 };
 
 }  // namespace tl

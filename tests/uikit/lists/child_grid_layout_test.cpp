@@ -49,7 +49,7 @@ TEST_F(ChildGridLayoutTest, LaterPassesSpringTheChildrenToTheirCells) {
   Lay("springMove: true, pivot: 1, sorting: Custom");
   const std::vector<Vector2> row{{-100, 0}, {0, 0}, {100, 0}};
   grid->customSort = ChildGridLayout::SortByName;
-  grid->SetRepositionNow(true);
+  grid->RepositionNow(true);
   Step(2);
   EXPECT_GT(Places()[0].x, row[0].x);
   EXPECT_LT(Places()[0].x, row[2].x);

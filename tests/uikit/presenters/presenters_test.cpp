@@ -61,7 +61,7 @@ children:
   EXPECT_LT(Distance(title->transform->Position(), {3, 0.25f, 0}), 0.02f);
   EXPECT_FALSE(GameObject::Find("Card"));
 
-  presenter->PlayOutro();
+  presenter->Leave();
   Wait(0.5);
   EXPECT_EQ(title->GetComponents<TweenBase>().size(), 2u);
   EXPECT_NEAR(presenter->text->characterSpacing, 10, 1);
