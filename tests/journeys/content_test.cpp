@@ -17,6 +17,7 @@
 #include "game/board/level_file_loader.h"
 #include "game/cards/card_paper.h"
 #include "game/cards/card_visual.h"
+#include "regulation/anti_setting.h"
 #include "tests/journeys/player.h"
 #include "tests/support/pixel_test.h"
 
@@ -38,8 +39,11 @@ class Shipped : public PixelTest {
     if (in("materials/")) return bool{Resources::Load<Material>(path)};
     if (in("skeletons/")) return bool{Resources::Load<SkeletonDataAsset>(path)};
     if (in("text/")) return bool{Resources::Load<LabelLayoutAsset>(path)};
-    // These are read into their types by the files that are built on them, and by every launch.
-    if (in("ui/") || in("settings/")) return bool{Resources::Load<ObjectFile>(path)};
+    if (in("regulation/AntiSetting")) return bool{Resources::Load<AntiSetting>(path)};
+    // These are read into their types by the scenes and prefabs that use them.
+    if (in("ui/") || in("settings/") || in("editor/board_settings")) {
+      return bool{Resources::Load<ObjectFile>(path)};
+    }
     if (!in("scenes/")) return !Prefab::LoadAll(path).empty();
     Node scene;
     scene.Set("children", Resources::Load<ObjectFile>(path)->root.At("objects"));
