@@ -2,7 +2,8 @@
 
 namespace tl {
 
-/// When a minor may play, and the account of the time played. The limits only fill texts.
+/// The side of `AntiAddictionManager` that knows when a minor may play, and keeps the account of
+/// the time played. The limits only fill texts.
 class PlayTimeRules {
  public:
   bool isHoliday = false;

@@ -2,7 +2,8 @@
 
 namespace tl {
 
-/// Who is playing, going by the stored values: nobody known, a guest, a minor or an adult.
+/// The side of `AntiAddictionManager` that knows who is playing, going by the stored values:
+/// nobody known, a guest, a minor or an adult.
 class PlayerIdentity {
  public:
   static constexpr int kUnknownAge = -1;

@@ -10,8 +10,8 @@ inline constexpr int kFenPerYuan = 100;
 
 enum class LimitKind { PerMonth = 0, PerCharge = 1 };
 
-/// What a minor may spend, and the account of this month's purchases. Amounts are in fen, and any
-/// negative limit is no limit.
+/// The side of `AntiAddictionManager` that knows what a minor may spend, and keeps the account of
+/// this month's purchases. Amounts are in fen, and any negative limit is no limit.
 class SpendingRules {
  public:
   static constexpr int kUnlimited = -1;

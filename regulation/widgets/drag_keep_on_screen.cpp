@@ -20,11 +20,11 @@ REGISTER_TYPE(DragKeepOnScreen, MonoBehaviour);
 
 void DragKeepOnScreen::OnBeginDrag(PointerEventData& eventData) {
   const Vector3 position = transform->Position();
-  dragOffset_ = Vector2{position.x, position.y} - eventData.position;
+  dragOffset = Vector2{position.x, position.y} - eventData.position;
 }
 
 void DragKeepOnScreen::OnDrag(PointerEventData& eventData) {
-  const Vector2 position = eventData.position + dragOffset_;
+  const Vector2 position = eventData.position + dragOffset;
   transform->SetPosition({position.x, position.y, 0});
 }
 

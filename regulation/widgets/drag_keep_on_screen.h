@@ -12,13 +12,12 @@ class DragKeepOnScreen : public MonoBehaviour,
                          public IDragHandler,
                          public IEndDragHandler {
  public:
+  Vector2 dragOffset;  // from the pointer to the panel, in screen pixels
+
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData&) override { SnapBack(); }
   void SnapBack();
-
- private:
-  Vector2 dragOffset_;  // from the pointer to the panel, in screen pixels
 };
 
 }  // namespace tl

@@ -18,10 +18,10 @@ std::string SpendingText(LimitKind kind) {
   const int yuan = (perCharge ? band->perChargeFen : band->perMonthFen) / kFenPerYuan;
   const std::string ages = AntiAddictionNoticeWindow::AgeRangeText(band->minAge, band->maxAge);
   const std::string rule =
-      yuan > 0 ? fmt::format("{}的用户，{}充值金额{}不得超过{}元", ages,
+      yuan > 0 ? fmt::format("{}的用户，\n{}充值金额{}不得超过{}元", ages,
                              perCharge ? "单次" : "每月", perCharge ? "" : "累计", yuan)
                : fmt::format("{}的用户不能充值", ages);
-  return fmt::format("根据国家关于防止未成年人沉迷网络游戏的规定，{}。本次充值未能完成。", rule);
+  return fmt::format("本次充值未能完成。\n根据国家防沉迷规定，\n{}。", rule);
 }
 
 std::string TextFor(NoticeMode mode) {

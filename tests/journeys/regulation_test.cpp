@@ -141,7 +141,7 @@ TEST_F(RegulatedPlayer, MinorsBuyWithinTheBandOfTheirAge) {
   };
   const auto spendUpTo = [this](int yuan, const std::string& ages) {
     EXPECT_FALSE(Buy(yuan + 1));
-    EXPECT_TRUE(IsTold(ages + "的用户，单次充值金额不得超过" + std::to_string(yuan) + "元"));
+    EXPECT_TRUE(IsTold(ages + "的用户，\n单次充值金额不得超过" + std::to_string(yuan) + "元"));
     for (int purchase = 0; purchase < 4; ++purchase) EXPECT_TRUE(Buy(yuan));
     EXPECT_FALSE(Buy(1));
     EXPECT_TRUE(IsTold("每月充值金额累计不得超过" + std::to_string(4 * yuan) + "元"));
