@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/mono_behaviour.h"
 
 namespace tl {
 
@@ -11,7 +10,7 @@ class SpriteRenderer;
 
 /// The wallpaper behind a board, which changes with the decade. It stays still while its board
 /// slides, and an arriving board's fades in over the old one.
-class DecadeBackdrop : public MonoBehaviour {
+class DecadeBackdrop : public Renderer {
  public:
   struct Wallpaper {
     Color color;
@@ -21,13 +20,12 @@ class DecadeBackdrop : public MonoBehaviour {
   };
 
   Ref<LevelController> board;
-  Ref<SpriteRenderer> paper;
+  Ref<SpriteRenderer> floor;       // opaque, so the wallpaper is left out beneath it
   std::vector<Wallpaper> decades;  // from the decade of the first level on
 
-  static void Describe(Type<DecadeBackdrop>& type);
+  void Draw(DrawList& list) override;
 
- protected:
-  void LateUpdate() override;
+  static void Describe(Type<DecadeBackdrop>& type);
 };
 
 }  // namespace tl

@@ -29,13 +29,16 @@ class PaperShape {
     Vector2 position, normal;
   };
 
-  /// A quarter of a cell: the fan from its centre through `first`, `edge` and `last`.
+  /// The shape is cut into blocks along the lines on which its outline turns, and those into
+  /// quarters. Neighbours share their corners, so no crack shows when the paper is turned.
   struct Quarter {
-    Vector2 center, first, last;
-    std::vector<EdgePoint> edge;
-    bool cutByOutline;
+    std::vector<Vector2> fan;     // its hub first
+    std::vector<EdgePoint> edge;  // its part of the outline, if any
   };
 
+  Quarter QuarterOf(const Rect& block, Vector2 side, const std::vector<Vector2>& cells) const;
+
+  float inset_, cornerRadius_;
   std::vector<Quarter> quarters_;
 };
 
