@@ -55,6 +55,12 @@ void LanguageDial::Start() {
   TextTables::LanguageChanged->Add(this, &LanguageDial::OnLanguageChanged);
 }
 
+void LanguageDial::OnEnable() {
+  DragHandlerBase::OnEnable();
+  // Hidden in mid-turn, the wheel never got to apply what it points at.
+  if (started) ShowGameLanguage();
+}
+
 void LanguageDial::Apply() {
   if (!dial) return;
   TurnToLanguage();
@@ -135,7 +141,11 @@ void LanguageDial::ShowPicture() {
 
 // Another control, such as the arrows beside the wheel, may switch the language too.
 void LanguageDial::OnLanguageChanged() {
-  if (!dial || gameLanguage_ == GameSettings::CurrentLanguage()) return;
+  if (gameLanguage_ != GameSettings::CurrentLanguage()) ShowGameLanguage();
+}
+
+void LanguageDial::ShowGameLanguage() {
+  if (!dial) return;
   languageId = gameLanguage_ = GameSettings::CurrentLanguage();
   TurnToLanguage();
   ShowPicture();

@@ -40,6 +40,7 @@ class LanguageDial : public DragHandlerBase {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void OnDragStart(Vector2 position) override { lastPointer = position; }
   void OnDragMove(Vector2 position, Vector2 delta) override;
   void OnDragEnd(Vector2 position) override;
@@ -52,6 +53,7 @@ class LanguageDial : public DragHandlerBase {
 
   void TurnToLanguage();
   void ShowPicture();
+  void ShowGameLanguage();
   void OnLanguageChanged();
 
   std::vector<Sector> angleToLanguage;

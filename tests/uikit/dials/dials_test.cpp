@@ -106,5 +106,16 @@ TEST_F(DialsTest, TheScrollbarMovesItsObject) {
   EXPECT_NEAR(The<Transform>("Marker")->LocalPosition().x, -50, 0.01);
 }
 
+TEST_F(DialsTest, AWheelHiddenInMidTurnComesBackOnTheGamesLanguage) {
+  const auto wheel = The<LanguageDial>("Language");
+  wheel->StartCoroutine(wheel->RotateTo(252));
+  Step(25);
+  wheel->gameObject->SetActive(false);
+  wheel->gameObject->SetActive(true);
+  Wait(1);
+  EXPECT_EQ(GameSettings::CurrentLanguage(), LanguageId::English);
+  EXPECT_EQ(AngleOf("LanguageHand"), 216);
+}
+
 }  // namespace
 }  // namespace tl
