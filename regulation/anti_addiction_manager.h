@@ -53,6 +53,10 @@ class AntiAddictionManager : public MonoBehaviour,
   void GuestLogin(bool byService);
   static void ResetAll();
 
+  using PlayTimeRules::LimitSeconds, PlayTimeRules::NewDayCheck, PlayTimeRules::PlayedSeconds;
+  using PlayTimeRules::RemainingMinutes, PlayTimeRules::RemainingSeconds;
+  using SpendingRules::BandForAge, SpendingRules::BandLimit;
+
   /// Whether a purchase of so many fen is allowed. A minor is told which limit forbids it.
   bool CanRecharge(int amount) const;
 

@@ -38,8 +38,8 @@ class AntiSetting : public ScriptableObject {
   int ageRatingIndex = 0;
   std::string ageRatingText;
   RechargeSettings rechargeSettings;
-  std::string holidayServiceUrl = "https://holiday.invalid/today";
-  std::string realNameServiceUrl = "https://real-name.invalid/verify";
+  std::string holidayServiceUrl;
+  std::string realNameServiceUrl;
   AssetRef<Font> textFont;
 
   /// These five only fill texts. No rule reads them.

@@ -26,6 +26,7 @@ class LevelPreview : public RuvoBehaviour, public DragBoard {
   CellArray grid;                      // the level as it was loaded
   Ref<CoroutineHost> markers;
   std::map<int, int> order;  // from card id to index in `pieces`
+  using DragBoard::floating, DragBoard::held, DragBoard::main, DragBoard::solved;
 
   /// Builds the pieces of `grid` with that level's pictures. Throws when a picture's id is no
   /// number.

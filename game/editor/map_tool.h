@@ -13,7 +13,9 @@ class MapTool : public MonoBehaviour, public DragBoard {
   std::vector<Ref<BoardArea>> pieces;  // by card id
   CellArray map = BuiltInMap();
   Ref<CellMarkerSpawner> markers;
+  using DragBoard::solved;
 
+  using DragBoard::ColorForId;
   void Init();
 
   static void Describe(Type<MapTool>& type);

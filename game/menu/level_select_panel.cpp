@@ -56,12 +56,12 @@ void LevelSelectPanel::Describe(Type<LevelSelectPanel>& type) {
 
 void LevelSelectPanel::Awake() {
   UIElementBase::Awake();
-  homePosition_ = content->LocalPosition();
+  homePosition = content->LocalPosition();
 }
 
 void LevelSelectPanel::OnEnable() {
   UIElementBase::OnEnable();
-  started_ = false;
+  started = false;
   continueButton->interactable = ProgressData::Instance().IsUnlocked(1);
   continueButton->alpha = continueButton->interactable ? 1 : kUnavailableAlpha;
 }
@@ -95,7 +95,7 @@ void LevelSelectPanel::StartLevel() {
   if (AppManager::Instance()->LoadSceneAdditive(LevelFlowManager::kBoardScene)) {
     WindowLoader::Open(kTransition, &ShowBoardPage);
   }
-  started_ = true;
+  started = true;
 }
 
 void LevelSelectPanel::StartIfUnlocked() {
@@ -103,25 +103,26 @@ void LevelSelectPanel::StartIfUnlocked() {
 }
 
 void LevelSelectPanel::OpenMenuWindow(WindowId id) {
-  if (started_ || busy_) return;
-  busy_ = true;
+  if (started || busy) return;
+  busy = true;
   if (const auto character = SpineCharacter::Instance()) character->ReturnToRest();
-  busy_ = false;
+  busy = false;
   WindowManager::OpenWindow(id);
   Hide();
 }
 
 void LevelSelectPanel::Show() {
   content->gameObject->SetActive(true);
-  content->SetLocalPosition(homePosition_);
+  content->SetLocalPosition(homePosition);
 }
 
 void LevelSelectPanel::Hide() { content->SetLocalPosition(kOutOfSight); }
 
 void LevelSelectPanel::UpdatePrivacyButton() {
-  privacyButton->SetActive(WindowManager::TopWindowId() == WindowId::None &&
-                           AntiAddictionManager::IsRegulatedPlatform() &&
-                           AntiSetting::Instance()->showPrivacy);
+  const AssetRef<AntiSetting> setting =
+      AntiAddictionManager::IsRegulatedPlatform() ? AntiSetting::Instance() : nullptr;
+  privacyButton->SetActive(WindowManager::TopWindowId() == WindowId::None && setting &&
+                           setting->showPrivacy);
 }
 
 void LevelSelectPanel::OpenPrivacy() { WindowManager::OpenWindow(WindowId::PrivacyConsent); }

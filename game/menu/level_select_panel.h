@@ -47,9 +47,9 @@ class LevelSelectPanel : public UIElementBase {
   void Start() override;
 
  private:
-  bool busy_ = false;     // a window button is being handled
-  bool started_ = false;  // a level has been asked for since the panel was enabled
-  Vector3 homePosition_;
+  bool busy = false;     // a window button is being handled
+  bool started = false;  // a level has been asked for since the panel was enabled
+  Vector3 homePosition;
 };
 
 }  // namespace tl

@@ -20,7 +20,9 @@ void AgeRatingIcon::Describe(Type<AgeRatingIcon>& type) {
 }
 
 void AgeRatingIcon::Awake() {
-  if (!AntiAddictionManager::IsRegulatedPlatform()) gameObject->SetActive(false);
+  if (!AntiAddictionManager::IsRegulatedPlatform() || !AntiSetting::Instance()) {
+    gameObject->SetActive(false);
+  }
 }
 
 void AgeRatingIcon::Start() {

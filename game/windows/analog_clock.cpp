@@ -59,7 +59,8 @@ void AnalogClock::SetMinuteHand(int minutes) {
 
 void AnalogClock::OnAngleDrag(int turns, float angle) {
   if (angle == 0) return;
-  SetTime(dragStartHour_ + turns, Mathf::ToInt(CommonTools::WrapAngle360(-angle) / kDegreesPerMinute));
+  SetTime(dragStartHour + turns,
+          Mathf::ToInt(CommonTools::WrapAngle360(-angle) / kDegreesPerMinute));
   timeText->SetTime(Hour(), minute);
 }
 

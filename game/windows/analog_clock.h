@@ -41,12 +41,12 @@ class AnalogClock : public PointerComponentBase {
   static void Describe(Type<AnalogClock>& type);
 
  protected:
-  void OnAngleBegin(int, float) override { dragStartHour_ = hour; }
+  void OnAngleBegin(int, float) override { dragStartHour = hour; }
   void OnAngleDrag(int turns, float angle) override;
   float GetCurrentAngle() override { return MinuteAngle(); }
 
  private:
-  int dragStartHour_ = 0;
+  int dragStartHour = 0;
 };
 
 }  // namespace tl

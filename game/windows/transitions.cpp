@@ -63,7 +63,7 @@ void PlayTweenTransition::Describe(Type<PlayTweenTransition>& type) {
 
 void PlayTweenTransition::OnPlay() {
   gameObject->SetActive(true);
-  if (!std::exchange(listening_, true)) {
+  if (!std::exchange(listening, true)) {
     playTween->AddFinishedListener({this, &PlayTweenTransition::OnTweenFinished});
   }
   playTween->Play(forward);

@@ -53,7 +53,7 @@ class PlayTweenTransition : public CallbackTransition {
  private:
   void OnTweenFinished() { Complete(); }
 
-  bool listening_ = false;
+  bool listening = false;
 };
 
 }  // namespace tl

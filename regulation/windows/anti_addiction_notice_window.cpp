@@ -53,7 +53,7 @@ std::string TextFor(NoticeMode mode) {
 
 }  // namespace
 
-REGISTER_TYPE(AntiAddictionNoticeWindow, RegulationWindow);
+REGISTER_TYPE(AntiAddictionNoticeWindow, RuvoWindow);
 
 void AntiAddictionNoticeWindow::Describe(Type<AntiAddictionNoticeWindow>& type) {
   type.Field("messageText", &AntiAddictionNoticeWindow::messageText);
@@ -71,7 +71,7 @@ std::string AntiAddictionNoticeWindow::AgeRangeText(int minAge, int maxAge) {
 }
 
 void AntiAddictionNoticeWindow::OnOpening(const PanelArgs& args) {
-  RegulationWindow::OnOpening(args);
+  RuvoWindow::OnOpening(args);
   if (!args.empty()) {
     const NoticeArgs* given = std::any_cast<NoticeArgs>(&args.front());
     currentArgs = given ? *given : NoticeArgs{};
@@ -82,7 +82,7 @@ void AntiAddictionNoticeWindow::OnOpening(const PanelArgs& args) {
 void AntiAddictionNoticeWindow::Refresh() { messageText->text = TextFor(currentArgs.mode); }
 
 void AntiAddictionNoticeWindow::OnClosed() {
-  RegulationWindow::OnClosed();
+  RuvoWindow::OnClosed();
   const NoticeMode mode = currentArgs.mode;
   if (mode == NoticeMode::Reminder) {
     AntiAddictionManager::OpenRealNameIfNeeded();

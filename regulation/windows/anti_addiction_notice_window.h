@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/named_enum.h"
-#include "regulation/windows/regulation_window.h"
+#include "framework/windows/ruvo_window.h"
 
 namespace tl {
 
@@ -19,7 +19,7 @@ struct NoticeArgs {
 
 /// Tells the player of a rule. Closing the reminder leads on to the real-name window; closing a
 /// notice that play must end quits the game.
-class AntiAddictionNoticeWindow : public RegulationWindow {
+class AntiAddictionNoticeWindow : public RuvoWindow {
  public:
   Ref<Text> messageText;
   NoticeArgs currentArgs;  // kept when the window is opened with no arguments

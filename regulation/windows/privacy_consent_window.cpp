@@ -1,5 +1,7 @@
 #include "regulation/windows/privacy_consent_window.h"
 
+#include <limits>
+
 #include "engine/core/application.h"
 #include "engine/core/describe.h"
 #include "engine/ui/button.h"
@@ -11,7 +13,7 @@
 
 namespace tl {
 
-REGISTER_TYPE(PrivacyConsentWindow, RegulationWindow);
+REGISTER_TYPE(PrivacyConsentWindow, RuvoWindow);
 
 void PrivacyConsentWindow::Describe(Type<PrivacyConsentWindow>& type) {
   type.Field("agreeButton", &PrivacyConsentWindow::agreeButton)
@@ -21,10 +23,16 @@ void PrivacyConsentWindow::Describe(Type<PrivacyConsentWindow>& type) {
       .Method("OpenPolicy", &PrivacyConsentWindow::OpenPolicy);
 }
 
-void PrivacyConsentWindow::Open() { WindowManager::OpenWindow(WindowId::PrivacyConsent); }
+void PrivacyConsentWindow::Open() {
+  WindowManager::OpenWindow(WindowId::PrivacyConsent);
+  // It may be open already, under a reminder that would lead on to the form without consent.
+  if (const auto window = WindowManager::GetOrCreateWindow(WindowId::PrivacyConsent)) {
+    window->SetSiblingIndex(std::numeric_limits<int>::max());
+  }
+}
 
 void PrivacyConsentWindow::Awake() {
-  RegulationWindow::Awake();
+  RuvoWindow::Awake();
   agreeButton->onClick.Add(this, &PrivacyConsentWindow::Agree);
   disagreeButton->onClick.Add(this, &PrivacyConsentWindow::Disagree);
   acceptToggle->onValueChanged.Add(this, &PrivacyConsentWindow::OnToggleChanged);
@@ -32,7 +40,7 @@ void PrivacyConsentWindow::Awake() {
 }
 
 void PrivacyConsentWindow::OnOpening(const PanelArgs& args) {
-  RegulationWindow::OnOpening(args);
+  RuvoWindow::OnOpening(args);
   acceptToggle->SetIsOn(false);
 }
 

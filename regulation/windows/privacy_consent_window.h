@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regulation/windows/regulation_window.h"
+#include "framework/windows/ruvo_window.h"
 
 namespace tl {
 
@@ -9,7 +9,7 @@ class ColorSwitch;
 class Toggle;
 
 /// Asks the player to accept the privacy policy. Refusing quits the game.
-class PrivacyConsentWindow : public RegulationWindow {
+class PrivacyConsentWindow : public RuvoWindow {
  public:
   Ref<Button> agreeButton;
   Ref<Button> disagreeButton;

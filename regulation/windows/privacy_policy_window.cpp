@@ -33,7 +33,7 @@ std::string PolicyFrom(const WWW& request) {
 
 }  // namespace
 
-REGISTER_TYPE(PrivacyPolicyWindow, RegulationWindow);
+REGISTER_TYPE(PrivacyPolicyWindow, RuvoWindow);
 
 void PrivacyPolicyWindow::Describe(Type<PrivacyPolicyWindow>& type) {
   type.Field("closeButton", &PrivacyPolicyWindow::closeButton)
@@ -44,12 +44,12 @@ void PrivacyPolicyWindow::Describe(Type<PrivacyPolicyWindow>& type) {
 void PrivacyPolicyWindow::Open() { WindowManager::OpenWindow(WindowId::PrivacyPolicy); }
 
 void PrivacyPolicyWindow::Awake() {
-  RegulationWindow::Awake();
+  RuvoWindow::Awake();
   closeButton->onClick.Add(this, &PrivacyPolicyWindow::Close);
 }
 
 void PrivacyPolicyWindow::OnOpening(const PanelArgs& args) {
-  RegulationWindow::OnOpening(args);
+  RuvoWindow::OnOpening(args);
   StartCoroutine(LoadPolicy());
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "regulation/windows/regulation_window.h"
+#include "framework/windows/ruvo_window.h"
 
 namespace tl {
 
@@ -12,7 +12,7 @@ class Text;
 
 /// Shows the publisher's privacy policy, or the one that ships with the game when that cannot be
 /// fetched.
-class PrivacyPolicyWindow : public RegulationWindow {
+class PrivacyPolicyWindow : public RuvoWindow {
  public:
   Ref<Button> closeButton;
   Ref<ScrollRect> scrollView;

@@ -26,7 +26,7 @@ constexpr char kFailed[] = "认证失败，请核对信息或稍后再试";
 
 }  // namespace
 
-REGISTER_TYPE(RealNameWindow, RegulationWindow);
+REGISTER_TYPE(RealNameWindow, RuvoWindow);
 
 void RealNameWindow::Describe(Type<RealNameWindow>& type) {
   type.Field("nameInput", &RealNameWindow::nameInput)
@@ -46,7 +46,7 @@ void RealNameWindow::Open() { WindowManager::OpenWindow(WindowId::RealName); }
 bool RealNameWindow::IsOpen() { return WindowManager::IsWindowOpen(WindowId::RealName); }
 
 void RealNameWindow::Awake() {
-  RegulationWindow::Awake();
+  RuvoWindow::Awake();
   quitButton->onClick.Add(this, &RealNameWindow::Quit);
   submitButton->onClick.Add(this, &RealNameWindow::Submit);
   if (guestButton) {
@@ -57,7 +57,7 @@ void RealNameWindow::Awake() {
 }
 
 void RealNameWindow::OnOpening(const PanelArgs& args) {
-  RegulationWindow::OnOpening(args);
+  RuvoWindow::OnOpening(args);
   SetBusy(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "regulation/windows/regulation_window.h"
+#include "framework/windows/ruvo_window.h"
 
 namespace tl {
 
@@ -14,7 +14,7 @@ class WWW;
 
 /// Takes the player's name and identity number and has the real-name service verify them. Neither
 /// is ever logged or stored.
-class RealNameWindow : public RegulationWindow {
+class RealNameWindow : public RuvoWindow {
  public:
   Ref<InputField> nameInput;
   Ref<InputField> idInput;

@@ -104,6 +104,58 @@ TEST_F(RegulatedPlayer, ANewcomerReadsThePolicyPlaysAsAGuestAndIsAskedAgain) {
   EXPECT_EQ(WindowManager::OpenWindowIds(), std::vector{WindowId::RealName});
 }
 
+TEST_F(RegulatedPlayer, ConsentComesFirstEvenWhenItWasOpenedBeforeTheFirstCheck) {
+  Launch();
+  Tap("Privacy");
+  ASSERT_FALSE(FindObjectOfType<AntiAddictionNoticeWindow>());
+  Wait(2);
+  EXPECT_FALSE(CanTap("Understood"));
+  ReachTheForm();
+}
+
+TEST_F(RegulatedPlayer, ADoubleTapOnTheReminderDoesNotAnswerTheForm) {
+  Launch();
+  Tap("Accept");
+  Tap("Agree");
+  Tap("Understood");
+  const Vector2 point = ScreenPointOf(GameObject::Find("Understood"));
+  Wait(0.2);
+  Tap(point);  // where the guest's button is coming up
+  Wait(1);
+  EXPECT_EQ(WindowManager::OpenWindowIds(), std::vector{WindowId::RealName});
+}
+
+TEST_F(RegulatedPlayer, TheWindowsLieOverAMenuWindowOrABoardThatCameFirst) {
+  Launch();
+  Tap("Settings");
+  ReachTheForm();
+  Tap("Guest");
+  EXPECT_TRUE(IsTold("游客"));
+  Tap("Close");
+  WaitUntil([this] { return CanTap("NewGame"); }, "the menu");
+
+  Launch();
+  Tap("NewGame");
+  Wait(3);
+  const CellArray before = Cells();
+  DragCard(1, "U");
+  EXPECT_EQ(Cells(), before);
+  EXPECT_TRUE(IsTold("实名认证"));
+  Tap("Guest");
+  EXPECT_TRUE(IsTold("游客"));
+  Solve();
+}
+
+TEST_F(RegulatedPlayer, WithUnreadableSettingsTheGameStartsAndOffersNoneOfIt) {
+  WriteResource("regulation/AntiSetting.yaml", "[");
+  Launch();
+  EXPECT_TRUE(IsLeftAlone(2));
+  EXPECT_FALSE(CanTap("Privacy"));
+  EXPECT_FALSE(CanTap("AgeRating"));
+  NewGame();
+  EXPECT_NE(TakeErrors().find("regulation/AntiSetting"), std::string::npos);
+}
+
 TEST_F(RegulatedPlayer, AnAdultIsAskedOnce) {
   Launch();
   ReachTheForm();

@@ -92,6 +92,51 @@ TEST_F(Menu, TheCoverTakesEveryTapUntilItIsGone) {
   EXPECT_EQ(WindowManager::TopWindowId(), WindowId::Credits);
 }
 
+TEST_F(Menu, TwoTapsInOneSlowFrameCountAsOne) {
+  const auto tapBoth = [this](const char* first, const char* second) {
+    for (const char* name : {first, second}) {
+      input.queue.push_back({InputEvent::Kind::PointerDown, PointOf(name)});
+      input.queue.push_back({InputEvent::Kind::PointerUp, PointOf(name)});
+    }
+    Wait(kCoverSeconds);
+  };
+  LaunchWithUnlocked(5);
+  tapBoth("NewGame", "Continue");
+  EXPECT_EQ(Page(), WindowId::MainPage);
+  TapOn("Cancel");
+  tapBoth("Continue", "NewGame");
+  EXPECT_EQ(WindowManager::TopWindowId(), WindowId::None);
+  EXPECT_EQ(FindObjectsOfType<LevelController>().size(), 1u);
+  EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(Menu, ADoubleTapPressesNothingInTheWindowThatItOpensOrCloses) {
+  LaunchWithUnlocked(3);
+  const Vector2 levels = PointOf("Levels");
+  TapOn("Levels", 0.15);
+  Tap(levels);  // the scrollbar is coming up here
+  Wait(kBoxSeconds);
+  EXPECT_EQ(Level(), 3);
+
+  TapOn("Close", 0);
+  TapOn("Play", 0);
+  Tap(levels);
+  Wait(kCoverSeconds);
+  EXPECT_EQ(Page(), WindowId::MainPage);
+  TapOn("Credits");
+  EXPECT_EQ(WindowManager::TopWindowId(), WindowId::Credits);
+}
+
+TEST_F(Menu, PlayStartsNoLockedLevelFromAPagerThatHasNotSettled) {
+  LaunchWithUnlocked(3);
+  TapOn("Levels", kBoxSeconds);
+  Press(PointOf("Play"));
+  Pager()->GoToPage(9);
+  Release();
+  Wait(kCoverSeconds);
+  EXPECT_EQ(Page(), WindowId::MainPage);
+}
+
 TEST_F(Menu, ThePagerSnapsToTheNearestPageAndBackFromHalfWay) {
   LaunchWithUnlocked(0);
   TapOn("Levels");
