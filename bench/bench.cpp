@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/device.h"
+#include "tests/support/driver_libraries.h"
 
 namespace tl {
+
+Bench::Bench() { PinDriverLibraries(); }
 
 void Bench::ProvideDevices() {
   Player::ProvideDevices();

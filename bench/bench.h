@@ -16,6 +16,8 @@ class Bench : public Player {
   /// Only a little of each measurement, to show that it still runs.
   static inline bool brief = false;
 
+  Bench();
+
  protected:
   struct Timing {
     double median, worst;  // milliseconds

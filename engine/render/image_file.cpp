@@ -36,7 +36,8 @@ void ReadPngHeader(ImageFile& image) {
   }
   const auto bigEndian = [&](std::size_t at) {
     float value = 0;
-    for (const char byte : head.substr(at, 4)) value = value * 256 + static_cast<std::uint8_t>(byte);
+    for (const char byte : head.substr(at, 4))
+      value = value * 256 + static_cast<std::uint8_t>(byte);
     return value;
   };
   SetSize(image, bigEndian(kWidthAt), bigEndian(kHeightAt));

@@ -17,7 +17,8 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
 }
 
 void LineRenderer::SetPositionCount(int count) {
-  if (count < 0) throw std::invalid_argument("a line cannot have " + std::to_string(count) + " points");
+  if (count < 0)
+    throw std::invalid_argument("a line cannot have " + std::to_string(count) + " points");
   positions.resize(static_cast<std::size_t>(count));
 }
 

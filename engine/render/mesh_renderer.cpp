@@ -66,10 +66,14 @@ void MeshFilter::Describe(Type<MeshFilter>& type) {
 const Mesh* MeshFilter::Shown() const {
   if (mesh) return mesh.get();
   switch (primitive) {
-    case PrimitiveType::Quad: return MadeOnce<MakeQuad>();
-    case PrimitiveType::Cube: return MadeOnce<MakeCube>();
-    case PrimitiveType::Sphere: return MadeOnce<MakeSphere>();
-    default: return nullptr;
+    case PrimitiveType::Quad:
+      return MadeOnce<MakeQuad>();
+    case PrimitiveType::Cube:
+      return MadeOnce<MakeCube>();
+    case PrimitiveType::Sphere:
+      return MadeOnce<MakeSphere>();
+    default:
+      return nullptr;
   }
 }
 

@@ -118,7 +118,8 @@ std::vector<Color32> Texture::GetPixels() const {
 void Texture::SetPixels(std::span<const Color32> pixels) {
   const PixelRect whole{0, 0, width_, height_};
   if (format_ != TextureFormat::Coverage) {
-    return Write(whole, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+    return Write(whole,
+                 {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
   }
   std::vector<std::uint8_t> coverage;
   for (const Color32 pixel : pixels) coverage.push_back(pixel.a);

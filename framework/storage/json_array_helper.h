@@ -11,7 +11,9 @@ struct JsonArrayWrapper {
 
   T list;
 
-  static void Describe(Type<JsonArrayWrapper>& type) { type.Field("list", &JsonArrayWrapper::list); }
+  static void Describe(Type<JsonArrayWrapper>& type) {
+    type.Field("list", &JsonArrayWrapper::list);
+  }
 };
 
 /// JSON for a record or a `std::vector`. Only source files need this header.

@@ -8,7 +8,7 @@ namespace tl {
 /// resources/text/tables, so new ones go just before the closing story's.
 NAMED_ENUM(TextId, None, Continue, NewGame, Levels, Settings, Credits, Quit, Play, Back, Music,
            Sound, Language, Restart, Home, Resume, Paused, Cancel, NewGameQuestion, NewGameWarning,
-           Privacy, AgeRating, CreditsLine, Fonts, Libraries, TheEnd, Thanks, MessageDone, MessageLeaving, Ending1 = 101,
-           Ending2, Ending3, Ending4, Ending5, Ending6);
+           Privacy, AgeRating, CreditsLine, Fonts, Libraries, TheEnd, Thanks, MessageDone,
+           MessageLeaving, Ending1 = 101, Ending2, Ending3, Ending4, Ending5, Ending6);
 
 }  // namespace tl

@@ -14,7 +14,7 @@ REGISTER_TYPE(LevelPageRow, RuvoBehaviour);
 
 namespace {
 
-constexpr int kSlotCount = 4;  // as many as are in view in the middle of a turn
+constexpr int kSlotCount = 4;     // as many as are in view in the middle of a turn
 constexpr float kGlideRate = 16;  // the gap shrinks by a factor of e so often in a second
 
 }  // namespace

@@ -26,7 +26,8 @@ void GameMenuWindow::Home() {
 }
 
 void MessageWindow::Describe(Type<MessageWindow>& type) {
-  type.Field("firstLine", &MessageWindow::firstLine).Field("secondLine", &MessageWindow::secondLine);
+  type.Field("firstLine", &MessageWindow::firstLine)
+      .Field("secondLine", &MessageWindow::secondLine);
 }
 
 void MessageWindow::OnOpening(const PanelArgs& args) {

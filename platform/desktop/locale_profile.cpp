@@ -30,7 +30,8 @@ class LocaleName {
   }
 
   char DecimalMark() const {
-    const bool comma = Has("bg ca cs da de el es fi fr hr hu id it nb nl pl pt ro ru sk sv tr uk vi");
+    const bool comma =
+        Has("bg ca cs da de el es fi fr hr hu id it nb nl pl pt ro ru sk sv tr uk vi");
     return comma && !Has("CH MX US") ? ',' : '.';
   }
 
@@ -44,7 +45,8 @@ class LocaleName {
   std::string name_;
 };
 
-std::string_view FirstSet(const Environment& environment, std::initializer_list<const char*> names) {
+std::string_view FirstSet(const Environment& environment,
+                          std::initializer_list<const char*> names) {
   for (const char* name : names) {
     if (const char* value = environment(name); value && *value) return value;
   }

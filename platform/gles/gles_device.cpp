@@ -25,7 +25,8 @@ GlesDevice::GlesDevice() {
 
   const auto attribute = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
   };
   attribute(GlesProgram::kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
   attribute(GlesProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));

@@ -32,7 +32,9 @@ GlesPass::GlesPass(const DrawList& list, const DrawList::Pass& pass)
       width_(pass.target ? pass.target->Width() : Screen::Width()),
       height_(pass.target ? pass.target->Height() : Screen::Height()) {}
 
-Shader& GlesPass::ShaderOf(const Batch& batch) const { return *(pass_.shader ? pass_.shader : batch.shader); }
+Shader& GlesPass::ShaderOf(const Batch& batch) const {
+  return *(pass_.shader ? pass_.shader : batch.shader);
+}
 
 bool GlesPass::NeedsDepthOrStencil() const {
   for (const Batch& batch : batches_) {
@@ -61,33 +63,33 @@ void GlesPass::Clear() const {
   glClear(buffers);
 }
 
-  bool GlesPass::IsMinified(const Batch& batch, Vector2 textureSize) const {
-    constexpr float kMostTexelsToAPixel = 2;
-    const Vector2 halfTarget = Vector2{static_cast<float>(width_), static_cast<float>(height_)} / 2;
-    const auto area = [](Vector2 a, Vector2 b, Vector2 c) {
-      return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    };
-    for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-      Vector2 pixels[3], texels[3];
-      for (std::size_t corner = 0; corner < 3; ++corner) {
-        const Vertex& vertex = geometry_.vertices[geometry_.indices[i + corner]];
-        pixels[corner] = Scale(pass_.viewProjection.Project(vertex.position).XY(), halfTarget);
-        texels[corner] = Scale(vertex.uv, textureSize);
-      }
-      const float covered = area(pixels[0], pixels[1], pixels[2]);
-      const float shown = area(texels[0], texels[1], texels[2]);
-      if (covered >= 1 && shown > covered * kMostTexelsToAPixel * kMostTexelsToAPixel) return true;
+bool GlesPass::IsMinified(const Batch& batch, Vector2 textureSize) const {
+  constexpr float kMostTexelsToAPixel = 2;
+  const Vector2 halfTarget = Vector2{static_cast<float>(width_), static_cast<float>(height_)} / 2;
+  const auto area = [](Vector2 a, Vector2 b, Vector2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  };
+  for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+    Vector2 pixels[3], texels[3];
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = geometry_.vertices[geometry_.indices[i + corner]];
+      pixels[corner] = Scale(pass_.viewProjection.Project(vertex.position).XY(), halfTarget);
+      texels[corner] = Scale(vertex.uv, textureSize);
     }
-    return false;
+    const float covered = area(pixels[0], pixels[1], pixels[2]);
+    const float shown = area(texels[0], texels[1], texels[2]);
+    if (covered >= 1 && shown > covered * kMostTexelsToAPixel * kMostTexelsToAPixel) return true;
   }
+  return false;
+}
 
 void GlesPass::Paint(const Batch& batch) const {
   // A pass with a shader of its own writes data, which must not be blended.
   const bool writesData = pass_.shader != nullptr;
   bool opaque = batch.opaqueColors && batch.shader == Shader::Default();
   const GlesProgram::Variant variant{.pass = writesData ? 0 : batch.shaderPass,
-                               .textured = batch.texture != nullptr,
-                               .alphaCutoff = batch.stencil.Writes()};
+                                     .textured = batch.texture != nullptr,
+                                     .alphaCutoff = batch.stencil.Writes()};
   if (batch.texture) {
     GlesTexture& texture = GlesTexture::Bind(*batch.texture);
     if (texture.Size() == Vector2::kZero) return;

@@ -18,7 +18,7 @@ class GlesPass {
 
   Shader& ShaderOf(const Batch& batch) const;
   bool NeedsDepthOrStencil() const;
-void Clear() const;
+  void Clear() const;
   void Paint(const Batch& batch) const;
 
   /// Whether some triangle is small enough, for its texels, to shimmer without mipmaps. Software

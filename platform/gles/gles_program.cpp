@@ -77,7 +77,8 @@ const GlesProgram* GlesProgram::Of(Shader& shader, Variant variant) {
   }
   try {
     return &compiled.programs
-                .emplace_back(std::piecewise_construct, std::tie(variant), std::tie(shader, variant))
+                .emplace_back(std::piecewise_construct, std::tie(variant),
+                              std::tie(shader, variant))
                 .second;
   } catch (const DataError& error) {
     Debug::LogError("{}: {}", shader.file, error.what());

@@ -48,13 +48,13 @@ std::string FitSvg(std::string text, const ImageFile& image, int width, int heig
   const double scale = static_cast<double>(width) / box.width;
   const double stretch = height / (box.height * scale);
   const double spread = 1 + 0.01 / width;  // or rounding leaves the last column short of opaque
-text.insert(end, "</g>");
+  text.insert(end, "</g>");
   text.replace(image.rootTagEnd, 1,
                fmt::format(R"( width="{}" height="{}" viewBox="0 0 {:f} {:f}")"
                            R"( preserveAspectRatio="xMinYMin slice">)"
                            R"svg(<g transform="matrix({:.8f} 0 0 {:.8f} {:f} {:f})">)svg",
-                           width, band.height, box.width, box.height * std::max(1.0, stretch), spread, stretch, -box.x * spread,
-                           -box.y * stretch - band.top / scale));
+                           width, band.height, box.width, box.height * std::max(1.0, stretch),
+                           spread, stretch, -box.x * spread, -box.y * stretch - band.top / scale));
   return WithGradientsInPercent(text);
 }
 

@@ -1,9 +1,7 @@
 #include "tests/support/pixel_test.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
-#include <link.h>
 
 #include <cstring>
 
@@ -13,32 +11,9 @@
 #include "platform/gles/gles_device.h"
 #include "platform/sdl/sdl_surface.h"
 #include "platform/sdl/sdl_window.h"
-
-/// The leak checker asks for these. The GL driver keeps some memory for the life of the process,
-/// and the sound library loses a little on a broken file.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n"
-         "leak:vorbis_info_init\n";
-}
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#include "tests/support/driver_libraries.h"
 
 namespace tl {
-namespace {
-
-/// Keeps the driver's libraries loaded: the next test starts sooner, and the leak checker can still
-/// tell whose memory is whose.
-void PinLoadedLibraries() {
-  std::vector<std::string> files;
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, std::size_t, void* list) {
-        static_cast<decltype(files)*>(list)->push_back(library->dlpi_name);
-        return 0;
-      },
-      &files);
-  for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-}
-
-}  // namespace
 
 PixelTest::PixelTest(int width, int height)
     : width_(width),
@@ -46,7 +21,7 @@ PixelTest::PixelTest(int width, int height)
       window_(std::make_unique<SdlWindow>(SdlWindow::Options{
           .title = "test", .width = width, .height = height, .videoDriver = "offscreen"})),
       device_(std::make_unique<GlesDevice>()) {
-  PinLoadedLibraries();
+  PinDriverLibraries();
 }
 
 PixelTest::~PixelTest() { run.reset(); }

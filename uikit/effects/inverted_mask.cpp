@@ -7,7 +7,8 @@ namespace tl {
 REGISTER_TYPE(RectRaycastFilter, Mask);
 REGISTER_TYPE(StencilMaterialModifier, Image);
 
-bool RectRaycastFilter::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) const {
+bool RectRaycastFilter::IsRaycastLocationValid(Vector2 screenPoint,
+                                               const Ref<Camera>& eventCamera) const {
   return !IsActiveAndEnabled() || !Mask::IsRaycastLocationValid(screenPoint, eventCamera);
 }
 

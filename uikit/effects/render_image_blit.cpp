@@ -12,7 +12,8 @@ void RenderImageBlit::Describe(Type<RenderImageBlit>& type) {
       .Field("floatC", &RenderImageBlit::floatC);
 }
 
-void RenderImageBlit::OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) {
+void RenderImageBlit::OnRenderImage(const AssetRef<Texture>& source,
+                                    const AssetRef<Texture>& destination) {
   const AssetRef<Material>& material = GetMaterial();
   if (material) {
     material->SetFloat("_Brightness", floatA);

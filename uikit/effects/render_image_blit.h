@@ -13,7 +13,8 @@ class RenderImageBlit : public ImageEffectBase, public IImageEffect {
   float floatB = 1;  // contrast
   float floatC = 1;  // saturation
 
-  void OnRenderImage(const AssetRef<Texture>& source, const AssetRef<Texture>& destination) override;
+  void OnRenderImage(const AssetRef<Texture>& source,
+                     const AssetRef<Texture>& destination) override;
 
   static void Describe(Type<RenderImageBlit>& type);
 };

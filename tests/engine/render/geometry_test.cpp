@@ -20,8 +20,9 @@ using RenderGeometry = EngineTest;
 
 TEST_F(RenderGeometry, CameraConversionsAgreeWithWhatIsDrawn) {
   const auto camera =
-      Spawn("{tag: MainCamera, transform: {position: [4, 3, -10], rotation: [10, 20, 30], scale: 3},"
-            " components: {Camera: {}}}")
+      Spawn(
+          "{tag: MainCamera, transform: {position: [4, 3, -10], rotation: [10, 20, 30], scale: 3},"
+          " components: {Camera: {}}}")
           ->GetComponent<Camera>();
   EXPECT_EQ(Camera::Main(), camera);
   const Vector3 world{6, 2, 1};
