@@ -33,6 +33,7 @@ void FontTable::Describe(Type<FontTable>& type) {
 }
 
 void FontTable::Awake() {
+  RuvoBehaviour::Awake();
   *Instance = this;
   Build();
 }
