@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/prefab.h"
 #include "engine/services/native_messages.h"
+#include "engine/services/player_prefs.h"
+#include "engine/services/ubiquitous_store.h"
 #include "framework/app/app_event_listener.h"
 #include "framework/app/fade_transition.h"
 #include "framework/app/message_box_service.h"
@@ -13,6 +15,7 @@
 #include "framework/behaviour/dual_event_behaviour.h"
 #include "framework/camera/camera_centering.h"
 #include "framework/camera/camera_service.h"
+#include "framework/storage/save_store.h"
 #include "framework/tools/sound_tools.h"
 #include "framework/windows/message_popup.h"
 #include "framework/windows/modal_popup.h"
@@ -40,6 +43,17 @@ TEST_F(AppTest, SetsUpServicesThenTheRegulationAndShowsTheStartPageAtItsStart) {
   EXPECT_TRUE(WindowManager::CurrentPage()->IsOpen());
   EXPECT_FALSE(GameObject::Find("FadePanel"));
   EXPECT_FALSE(GameObject::Find("ModalBlocker"));
+}
+
+TEST_F(AppTest, OnAPhoneTheManagerHearsOfChangesMadeToTheCloudElsewhere) {
+  profile.platform = RuntimePlatform::IPhonePlayer;
+  StartApp();
+  SaveStore::SetInt("level", 1);
+  EXPECT_EQ(PlayerPrefs::HasKey("level"), false);
+  fileStore.Replace(NSUbiquitousKeyValueStore::kFile, R"({"level":"7"})");
+  Wait(2);
+  EXPECT_EQ(std::ranges::count(log.infos, "The cloud store was changed on another device"), 1);
+  EXPECT_EQ(SaveStore::GetInt("level", 0), 7);
 }
 
 TEST_F(AppTest, ALoadBlocksOthersUntilItsPageIsShown) {
