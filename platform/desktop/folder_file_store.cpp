@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +33,26 @@ void SyncFolder(const std::string& folder) {
   close(descriptor);
 }
 
+/// A file is saved through a draft beside it, named after it with this many characters more.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
+/// The folder holds only the game's own files, so a name that ends as a draft's is one.
+bool IsDraft(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const std::size_t dot = name.size() - std::min(name.size(), kDraftSuffix.size());
+  return dot > 0 && name[dot] == '.' &&
+         std::all_of(name.begin() + dot + 1, name.end(),
+                     [](unsigned char c) { return std::isalnum(c); });
+}
+
 }  // namespace
+
+FolderFileStore::FolderFileStore(std::string folder) : folder_(std::move(folder)) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (IsDraft(entry.path())) fs::remove(entry.path(), error);
+  }
+}
 
 std::optional<std::string> FolderFileStore::Read(const std::string& name) {
   const std::string path = PathOf(name);
@@ -43,7 +64,7 @@ std::optional<std::string> FolderFileStore::Read(const std::string& name) {
 void FolderFileStore::Replace(const std::string& name, const std::string& contents) {
   fs::create_directories(folder_);
   const std::string path = PathOf(name);
-  std::string draft = path + ".XXXXXX";
+  std::string draft = path + std::string(kDraftSuffix);
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
   if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
 

@@ -8,7 +8,8 @@ namespace tl {
 /// player's own account can read them.
 class FolderFileStore final : public FileStore {
  public:
-  explicit FolderFileStore(std::string folder) : folder_(std::move(folder)) {}
+  /// Clears away the drafts of saves that never finished, as when the game was killed in one.
+  explicit FolderFileStore(std::string folder);
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, const std::string& contents) override;
