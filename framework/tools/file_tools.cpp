@@ -76,12 +76,15 @@ void CopyTree(const std::string& source, const std::string& destination,
               const char* beforeFileName) {
   const std::vector<fs::directory_entry> entries(fs::directory_iterator(source), {});
   fs::create_directories(destination);
+  // The subfolders go first, so a folder that cannot be made stops the copy before any file.
   for (const fs::directory_entry& entry : entries) {
-    const std::string name = entry.path().filename();
     if (entry.is_directory()) {
-      CopyTree(entry.path(), destination + name + "/", beforeFileName);
-      continue;
+      CopyTree(entry.path(), destination + entry.path().filename().string() + "/", beforeFileName);
     }
+  }
+  for (const fs::directory_entry& entry : entries) {
+    if (entry.is_directory()) continue;
+    const std::string name = entry.path().filename();
     LoggingFailure(LogLevel::Warning, "copying " + name, [&] {
       fs::copy_file(entry, destination + beforeFileName + name,
                     fs::copy_options::overwrite_existing);
