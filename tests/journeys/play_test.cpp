@@ -93,6 +93,19 @@ TEST_F(Journey, HintsStartAtTheEntranceAndEndAfterTheThirdLevel) {
   EXPECT_TRUE(Line("ToGoal").empty());
 }
 
+TEST_F(Journey, APressPicksTheCardUnderThePointerNotOneWrappedAroundIt) {
+  NewGame();
+  // On the first board cards 5 and 7 are hooked into each other's corners.
+  for (const auto& [cell, id, other] : {std::tuple{Vector2{2, 7}, 7, 5}, {Vector2{1, 7}, 5, 7}}) {
+    ASSERT_EQ(Cells().At(Mathf::ToInt(cell.x), Mathf::ToInt(cell.y)), id);
+    Press(PointAt(cell + Vector2{0.5f, 0.5f}));
+    EXPECT_TRUE(LevelController::FindCard(id)->IsHighlighted()) << id;
+    EXPECT_FALSE(LevelController::FindCard(other)->IsHighlighted()) << id;
+    Release();
+    WaitUntil([id] { return !LevelController::FindCard(id)->IsMoving(); }, "the card to land");
+  }
+}
+
 TEST_F(Journey, OnASolvedBoardNamedCardsFlipOneAtATimeAndOthersWobble) {
   NewGame();
   TapCard(1);
