@@ -10,6 +10,15 @@ REGISTER_TYPE(TweenGraphicAlpha, TweenBase);
 REGISTER_TYPE(TweenTextFloat, TweenBase);
 REGISTER_TYPE(TweenCurveText, TweenBase);
 
+float TextNumberTween::Value() {
+  const auto text = GetComponent<TextMeshPro>();
+  return text ? Number(*text) : 1;
+}
+
+void TextNumberTween::SetValue(float value) {
+  if (const auto text = GetComponent<TextMeshPro>()) Number(*text) = value;
+}
+
 void TweenGraphicAlpha::Describe(Type<TweenGraphicAlpha>& type) {
   DescribeEnds(type, TweenCommands::Capture);
 }
@@ -19,14 +28,7 @@ Ref<TweenGraphicAlpha> TweenGraphicAlpha::Begin(const Ref<GameObject>& target, f
   return BeginToward<TweenGraphicAlpha>(target, duration, alpha);
 }
 
-float TweenGraphicAlpha::Value() {
-  const auto text = GetComponent<TextMeshPro>();
-  return text ? text->color.a : 1;
-}
-
-void TweenGraphicAlpha::SetValue(float alpha) {
-  if (const auto text = GetComponent<TextMeshPro>()) text->color.a = alpha;
-}
+float& TweenGraphicAlpha::Number(TextMeshPro& text) const { return text.color.a; }
 
 void TweenTextFloat::Describe(Type<TweenTextFloat>& type) {
   DescribeEnds(type, TweenCommands::Capture);
@@ -37,14 +39,7 @@ Ref<TweenTextFloat> TweenTextFloat::Begin(const Ref<GameObject>& target, float d
   return BeginToward<TweenTextFloat>(target, duration, spacing);
 }
 
-float TweenTextFloat::Value() {
-  const auto text = GetComponent<TextMeshPro>();
-  return text ? text->characterSpacing : 1;
-}
-
-void TweenTextFloat::SetValue(float spacing) {
-  if (const auto text = GetComponent<TextMeshPro>()) text->characterSpacing = spacing;
-}
+float& TweenTextFloat::Number(TextMeshPro& text) const { return text.characterSpacing; }
 
 void TweenCurveText::Describe(Type<TweenCurveText>& type) {
   DescribeEnds(type, TweenCommands::None)

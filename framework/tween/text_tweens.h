@@ -8,28 +8,41 @@ namespace tl {
 
 class CurveEffect;
 
-/// The alpha of the object's rich text in the world. Without one it reads 1 and writes nothing.
-class TweenGraphicAlpha : public ValueTween<float, Overshoot::Hold> {
+class TextMeshPro;
+
+/// A number of the object's rich text in the world. Without a text it reads 1 and writes nothing.
+class TextNumberTween : public ValueTween<float, Overshoot::Hold> {
  public:
-  TweenGraphicAlpha() : ValueTween(1) {}
-  static Ref<TweenGraphicAlpha> Begin(const Ref<GameObject>& target, float duration, float alpha);
-
   float Value() override;
-  void SetValue(float alpha) override;
+  void SetValue(float value) override;
 
-  static void Describe(Type<TweenGraphicAlpha>& type);
+ protected:
+  using ValueTween::ValueTween;
+  virtual float& Number(TextMeshPro& text) const = 0;
 };
 
-/// That text's character spacing, likewise.
-class TweenTextFloat : public ValueTween<float, Overshoot::Hold> {
+/// The alpha of the text's colour.
+class TweenGraphicAlpha : public TextNumberTween {
  public:
-  TweenTextFloat() : ValueTween(0) {}
+  TweenGraphicAlpha() : TextNumberTween(1) {}
+  static Ref<TweenGraphicAlpha> Begin(const Ref<GameObject>& target, float duration, float alpha);
+
+  static void Describe(Type<TweenGraphicAlpha>& type);
+
+ protected:
+  float& Number(TextMeshPro& text) const override;
+};
+
+/// The text's character spacing.
+class TweenTextFloat : public TextNumberTween {
+ public:
+  TweenTextFloat() : TextNumberTween(0) {}
   static Ref<TweenTextFloat> Begin(const Ref<GameObject>& target, float duration, float spacing);
 
-  float Value() override;
-  void SetValue(float spacing) override;
-
   static void Describe(Type<TweenTextFloat>& type);
+
+ protected:
+  float& Number(TextMeshPro& text) const override;
 };
 
 /// How far an effect bends its text.
