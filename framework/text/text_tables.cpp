@@ -56,8 +56,15 @@ bool LoadTable(const std::string& path, void (*callback)(const CsvTable&)) {
     Debug::LogError("There is no table '{}'", path);
     return false;
   }
+  return IndexTable(asset, callback);
+}
+
+bool IndexTable(const AssetRef<TextAsset>& asset, void (*callback)(const CsvTable&)) try {
   callback(CsvTable(asset));
   return true;
+} catch (const std::logic_error& error) {
+  Debug::LogError("The table '{}' cannot be used: {}", asset->name, error.what());
+  return false;
 }
 
 void LoadLayouts() {
@@ -73,23 +80,25 @@ void LoadLayouts() {
 }
 
 void IndexLanguages(const CsvTable& table) {
-  languages->clear();
+  std::map<std::string, tl::LanguageRecord> indexed;
   for (const CsvTable::Row& row : table.Rows()) {
     const std::string& key = table.Cell(row, "id");
     if (key.empty()) continue;
-    (*languages)[key] = {true, key, table.Cell(row, "table"), table.Cell(row, "name"),
-                         ParseEnum<LanguageId>(key)};
+    indexed[key] = {true, key, table.Cell(row, "table"), table.Cell(row, "name"),
+                    ParseEnum<LanguageId>(key)};
   }
+  *languages = std::move(indexed);
 }
 
 void IndexTexts(const CsvTable& table) {
-  texts->clear();
+  std::map<std::string, TextEntry> indexed;
   for (const CsvTable::Row& row : table.Rows()) {
     const std::string& key = table.Cell(row, "id");
     std::string text = table.Cell(row, kTextColumn);
     for (const auto& [token, meaning] : kEscapes) text = ReplaceAll(text, token, meaning);
-    if (!key.empty()) (*texts)[key] = {true, key, std::move(text)};
+    if (!key.empty()) indexed[key] = {true, key, std::move(text)};
   }
+  *texts = std::move(indexed);
 }
 
 const std::map<std::string, TextEntry>& Texts() { return *texts; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/core/event.h"
 #include "framework/text/label_layout_asset.h"
 #include "framework/text/language_id.h"
@@ -12,6 +13,7 @@
 namespace tl {
 
 class CsvTable;
+struct TextAsset;
 
 struct TextEntry {
   bool found = false;
@@ -41,7 +43,11 @@ bool Initialised();
 void LoadLanguage(LanguageId language);
 /// False, with an error in the log, when there is no such resource.
 bool LoadTable(const std::string& path, void (*callback)(const CsvTable&));
+/// Reads the table and hands it to `callback`. False, with an error that names the table, when it
+/// lacks a column that the callback reads or holds a key that it cannot take.
+bool IndexTable(const AssetRef<TextAsset>& asset, void (*callback)(const CsvTable&));
 void LoadLayouts();
+/// Both replace what they index as a whole, or throw and leave it as it was.
 void IndexLanguages(const CsvTable& table);
 void IndexTexts(const CsvTable& table);
 
