@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/tmp_text.h"
 #include "engine/ui/input_field.h"
@@ -109,6 +110,15 @@ TEST_F(ToolsTest, APathIsLaidPieceByPiece) {
   EXPECT_EQ(host->transform->ChildCount(), 0);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(CoroutineHost::TurnCode(Vector2::kRight, Vector2::kZero), 7);
+
+  // The plain spawner keeps to game time: at half speed its 0.05 s come every 0.1 s.
+  const auto spawner = host->gameObject->AddComponent<CellMarkerSpawner>();
+  spawner->markerTemplate = host->piecePrefabs[0];
+  Time::SetTimeScale(0.5f);
+  spawner->Spawn({{0, 0}, {1, 0}, {2, 3}});
+  Wait(0.15);
+  ASSERT_EQ(host->transform->ChildCount(), 2);
+  EXPECT_EQ(host->transform->GetChild(1)->LocalPosition(), Vector3(1.5f, 0.5f, 0));
 }
 
 TEST_F(ToolsTest, AHideCancelsAShowThatIsStillPending) {
