@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,10 +18,11 @@ struct LevelRecord {
   std::vector<int> cardIds = std::vector<int>(kCardSlots);
   std::vector<int> cardStates = std::vector<int>(kCardSlots);
 
-  /// Whether the lists have the lengths that the game relies on.
+  /// Whether the lists have the lengths that the game relies on, and each flip is front or back.
   bool IsSound() const {
+    const auto isFlip = [](int state) { return state == 0 || state == 1; };
     return (grid.empty() || grid.size() == kColumns * kRows) && cardIds.size() == kCardSlots &&
-           cardStates.size() == kCardSlots;
+           cardStates.size() == kCardSlots && std::ranges::all_of(cardStates, isFlip);
   }
 
   static void Describe(Type<LevelRecord>& type);

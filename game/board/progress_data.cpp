@@ -108,7 +108,8 @@ void ProgressData::LoadRecords() try {
   for (std::size_t index = 0; index < std::min(stored.size(), records.size()); ++index) {
     try {
       LevelRecord record = ReadValue<LevelRecord>(stored[index], ReadContext(false));
-      if (!record.IsSound()) throw DataError("a list has the wrong length");
+      if (!record.IsSound())
+        throw DataError("a list has the wrong length, or a flip is not 0 or 1");
       records[index] = std::move(record);
     } catch (const DataError& error) {
       Debug::LogWarning("record {} of '{}' is left out: {}", index, kRecordsKey, error.what());

@@ -1,5 +1,7 @@
 #include "game/board/progress_data.h"
 
+#include <regex>
+
 #include "framework/storage/cloud_key_value_store.h"
 #include "framework/storage/save_store.h"
 #include "game/board/level_file_loader.h"
@@ -57,14 +59,19 @@ TEST_F(Progress, EverySoundRecordIsKeptBesideBadOnes) {
   const CellArray cells = Win(0);
   const std::string all = SaveStore::GetString(ProgressData::kRecordsKey, "");
   const std::string good = all.substr(1, all.find('}'));
+  // A flip that is neither front nor back would show one face and count as the other.
+  const std::string oddFlip =
+      std::regex_replace(good, std::regex(R"("cardStates":\[0)"), R"("cardStates":[7)");
+  ASSERT_NE(oddFlip, good);
   SaveStore::SetString(
       ProgressData::kRecordsKey,
-      R"([{"grid":[1,2],"solved":true},{"solved":7},{"cardIds":[]},)" + good + "]");
+      R"([{"grid":[1,2],"solved":true},{"solved":7},{"cardIds":[]},)" + good + "," + oddFlip + "]");
   Relaunch();
   EXPECT_FALSE(Data().SavedGrid(0));
   EXPECT_EQ(Data().SavedGrid(3), cells);
+  EXPECT_FALSE(Data().IsSolved(4));
   EXPECT_FALSE(Data().IsSolved(31));
-  EXPECT_EQ(log.warnings.size(), 4u);
+  EXPECT_EQ(log.warnings.size(), 5u);
 
   SaveStore::SetString(ProgressData::kRecordsKey, "[{");
   Relaunch();
