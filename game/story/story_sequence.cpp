@@ -148,7 +148,11 @@ void StorySequence::FadeGraphic(const Ref<Graphic>& graphic, const std::string& 
     fade->from = 0;
     fade->to = 1;
   }
-  name == enterAnimation ? fade->PlayForward() : fade->PlayReverse();
+  if (name == enterAnimation) {
+    fade->PlayForward();
+  } else if (name == exitAnimation) {
+    fade->PlayReverse();
+  }
 }
 
 std::vector<Ref<SpinePlayer>> UIAnimationSequence::FindPlayers() const {
