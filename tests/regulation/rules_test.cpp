@@ -152,6 +152,19 @@ TEST_F(Rules, MidnightStartsANewDayAndPerhapsANewMonth) {
   EXPECT_EQ(Manager().PlayedSeconds(), 0);
 }
 
+TEST_F(Rules, SpendingIsBookedToAMonthOfNoYear) {
+  Prefs::BirthDate.Set(kChild);
+  SetNow({2025, 3, 31});
+  Manager().CheckMonth();
+  Manager().AddSpent(500);
+  SetNow({2026, 3, 1});
+  Manager().CheckMonth();
+  EXPECT_EQ(Manager().SpentThisMonth(), 500);
+  SetNow({2026, 4, 1});
+  Manager().CheckMonth();
+  EXPECT_EQ(Manager().SpentThisMonth(), 0);
+}
+
 TEST_F(Rules, SumsOfMoneyDoNotWrapRound) {
   Setting().rechargeSettings.bands = {{12, 12, 0, 0}, {0, 18, -1, 1000}, {0, 18, -1, -1}};
   Prefs::BirthDate.Set(kChild);
