@@ -1,6 +1,8 @@
 #include "engine/core/errors.h"
+#include "game/board/board_builder.h"
 #include "game/board/level_file_loader.h"
 #include "game/board/path_finder.h"
+#include "game/cards/card.h"
 #include "game/cards/card_visual.h"
 #include "tests/support/engine_test.h"
 
@@ -41,6 +43,36 @@ variants:
   EXPECT_EQ(grid.FindVisual(1)->name, "first");
   EXPECT_EQ(grid.FindVisual(1)->width, 3);
   EXPECT_THROW(LevelFileLoader::Parse("levels/none"), DataError);
+}
+
+TEST_F(LevelFiles, TheBuilderMakesACardForEachIdAndSlidesItInFromTheSide) {
+  Spawn("components: {LevelFlowManager: {curves: {prefab: board/curves}}}");
+  WriteResource("levels/tiny.txt", "0,0,0,0,4,0\n0,0,0,0,4,4\n1,0,3,0,0,0\n-1,2,2,0,0,0\n");
+  WriteResource("cards/tiny.yaml", R"(
+base: cards/card
+variants:
+  - components: {CardVisual: {cardId: 1}}
+  - components: {CardVisual: {cardId: 2}}
+  - components: {CardVisual: {cardId: 3}}
+  - components: {CardVisual: {cardId: 4}})");
+  const auto grid = std::make_shared<LevelGrid>(LevelFileLoader::Parse("levels/tiny"));
+  const auto builder =
+      Spawn("children: [{components: {BoardBuilder: {blockPrefab: {prefab: board/block}}}}]")
+          ->GetComponentInChildren<BoardBuilder>();
+  builder->Init(true, 0, grid, Entrance::FromLeft);
+
+  std::vector<int> ids;
+  for (const Ref<CardVisual>& visual : builder->Visuals()) ids.push_back(visual->Id());
+  EXPECT_EQ(ids, (std::vector<int>{2, 1, 3, 4}));
+  EXPECT_FALSE(builder->FindCard(5));
+  // The picture of the L is centred on the square that holds it.
+  EXPECT_EQ(builder->FindCard(4)->visual->transform->LocalPosition(), Vector3(5, 3, 0));
+
+  const Ref<Transform> two = builder->FindCard(2)->transform;
+  Step();
+  EXPECT_NEAR(two->LocalPosition().x, -2, 0.05);
+  Wait(2.1);
+  EXPECT_EQ(two->LocalPosition(), Vector3::kZero);
 }
 
 TEST(PathFinder, GivesThePathOrTheWayToWhatIsNearest) {
