@@ -6,7 +6,7 @@ namespace tl {
 
 REGISTER_TYPE(CurveEffect, BaseMeshEffect);
 void CurveEffect::Describe(Type<CurveEffect>& type) {
-  type.Field("strength", &CurveEffect::strength).Menu("UI/ToJ Effects/Curve Effect");
+  type.Field("strength", &CurveEffect::strength).Menu("UI/Text Effects/Curve Effect");
 }
 
 void CurveEffect::ModifyMesh(VertexHelper& mesh) {
