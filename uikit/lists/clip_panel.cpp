@@ -38,7 +38,7 @@ void ClipPanel::MoveTo(Vector3 localPosition) {
 }
 
 void ClipPanel::CenterOnMiddleItem() {
-  if (onCenterItem.ListenerCount() == 0) return;
+  if (onCenterItem.ListenerCount() == 0 || !wrapContent) return;
   if (const Ref<Transform> item = wrapContent->GetMiddleVisible()) onCenterItem.Raise(item);
 }
 

@@ -34,7 +34,7 @@ class ClipPanel : public RuvoBehaviour {
   Vector3 LocalPosition() const { return transform->LocalPosition(); }
   void MoveTo(Vector3 localPosition);
 
-  /// Tells `onCenterItem` the list's middle visible item, if it has one.
+  /// Tells `onCenterItem` the middle visible item of `wrapContent`, if there is one.
   void CenterOnMiddleItem();
 
   static void Describe(Type<ClipPanel>& type);

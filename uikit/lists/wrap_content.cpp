@@ -93,6 +93,8 @@ void WrapContent::UpdateContent() {
     if (wraps) item->SetLocalPosition(item->LocalPosition() - lap * Mathf::Sign(distance));
     if (wraps || firstPass) UpdateItem(item, slot);
 
+    // The window is measured where the items are, in the list's own space, so that it stays
+    // where the panel shows it however far the list has moved.
     if (!cullOutside || !item) continue;
     const float place = AlongList(item->LocalPosition());
     const bool inside = low < place && place < high;
@@ -114,6 +116,7 @@ Ref<Transform> WrapContent::GetMiddleVisible() {
 }
 
 void WrapContent::DebugLogCorners() const {
+  if (!clipPanel) return Debug::Log("{}: no clip panel", Path());
   for (const Vector3 corner : clipPanel->WorldCorners()) {
     Debug::Log("{}: corner ({}, {}, {})", Path(), corner.x, corner.y, corner.z);
   }

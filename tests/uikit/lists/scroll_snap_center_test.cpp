@@ -61,5 +61,25 @@ TEST_F(ScrollSnapCenterTest, CentresByNameAndByClickButNotOutsideTheList) {
   EXPECT_EQ(SelectionHelper::GetSelected(), GameObject::Find("Kite"));
 }
 
+TEST_F(ScrollSnapCenterTest, ItemsFarOffFadePastNothing) {
+  std::string items;
+  for (int i = 0; i < 13; ++i)
+    items += "{name: Far" + std::to_string(i) + ", rect: {}, components: {Text: {}}},";
+  const Ref<ScrollSnapCenter> drum = Spawn(R"(
+rect: {}
+components: {ScrollRect: {content: Drum}}
+children:
+  - name: Drum
+    rect: {}
+    components: {VerticalLayoutGroup: {}, ScrollSnapCenter: {}}
+    children: [)" + items + "]")
+                                         ->transform->GetChild(0)
+                                         ->GetComponent<ScrollSnapCenter>();
+  drum->CenterOn(0);
+  drum->ApplyFalloff();
+  EXPECT_FLOAT_EQ(The<Text>("Far10")->color.a, 0);
+  EXPECT_FLOAT_EQ(The<Text>("Far12")->color.a, -0.2f);
+}
+
 }  // namespace
 }  // namespace tl

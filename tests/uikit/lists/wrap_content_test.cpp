@@ -50,9 +50,15 @@ children: [{name: b}, {name: C}, {name: a}])");
   list->itemSpacing = 2;
   CallByName(*list, "Sort Alphabetically");
   EXPECT_EQ(told, (DataIndices{{"a", 0}, {"b", 1}, {"C", 2}}));
-  row->GetComponent<ClipPanel>()->MoveTo({-4, 0, 0});
+  const Ref<ClipPanel> panel = row->GetComponent<ClipPanel>();
+  panel->MoveTo({-4, 0, 0});
   EXPECT_EQ(told["a"], 3);
   EXPECT_FALSE(list->GetMiddleVisible());
+
+  int centred = 0;
+  panel->onCenterItem.Add([&](Ref<Transform>) { ++centred; });
+  panel->CenterOnMiddleItem();  // the panel names no list
+  EXPECT_EQ(centred, 0);
 }
 
 }  // namespace
