@@ -67,7 +67,8 @@ Vector2 DragBoard::Pointer() const {
 }
 
 void DragBoard::Pick(Vector2 point) {
-  const Cell cell = Truncate(point);
+  // Rounded down, so that a press just left of or below the board is outside it.
+  const Cell cell = {Mathf::FloorToInt(point.x), Mathf::FloorToInt(point.y)};
   if (!main.cells.Contains(cell.x, cell.y)) return;
   const int id = main.Get(cell.x, cell.y);
   Debug::Log("pressed {} at ({}, {})", id, cell.x, cell.y);

@@ -80,6 +80,8 @@ TEST_F(EditingTools, SolvingALevelMarksThePathAndStopsTheBoard) {
 TEST_F(EditingTools, APieceStopsAtWhatBlocksItAndObstaclesStay) {
   OpenDraft(Level("1,0,0,0,2,0,-1,0,0,0,0,0,0,0,0,0"));
   Preview()->main.Set(0, 4, -1);  // so that no drop solves it
+  Slide({-0.9f, 8}, {1, 8});      // a press beside the board
+  EXPECT_EQ(Preview()->main.cells.CellsOf(1), (CellPath{{0, 8}}));
   Slide({0, 8}, {9, 8});
   EXPECT_EQ(Preview()->main.cells.CellsOf(1), (CellPath{{3, 8}}));
   Slide({6, 8}, {6, 6});
