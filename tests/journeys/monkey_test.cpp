@@ -1,0 +1,467 @@
+// A seeded monkey plays the shipped game. THROUGHLINE_MONKEY_SEED and THROUGHLINE_MONKEY_EVENTS
+// choose the run; a failure names the seed and the event, and the same two replay it.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+
+#include "engine/assets/resource_file.h"
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/input/base_raycaster.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "framework/input/drag_handler_base.h"
+#include "framework/windows/window_manager.h"
+#include "game/board/level_controller.h"
+#include "game/board/level_file_loader.h"
+#include "game/board/progress_data.h"
+#include "game/cards/card.h"
+#include "game/flow/level_flow_manager.h"
+#include "regulation/anti_addiction_prefs.h"
+#include "tests/journeys/player.h"
+
+namespace tl {
+namespace {
+
+long FromEnvironment(const char* name, long otherwise) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtol(text, nullptr, 10) : otherwise;
+}
+
+/// What must never go backwards but by a confirmed new game.
+struct Progress {
+  int unlocked = 0;
+  std::vector<bool> solved = std::vector<bool>(ProgressData::levelCount);
+
+  static Progress Now() {
+    Progress progress;
+    const ProgressData& data = ProgressData::Instance();
+    while (progress.unlocked < ProgressData::levelCount && data.IsUnlocked(progress.unlocked + 1)) {
+      ++progress.unlocked;
+    }
+    for (int level = 0; level < ProgressData::levelCount; ++level) {
+      progress.solved[level] = data.IsSolved(level);
+    }
+    return progress;
+  }
+  bool Covers(const Progress& earlier) const {
+    for (int level = 0; level < ProgressData::levelCount; ++level) {
+      if (earlier.solved[level] && !solved[level]) return false;
+    }
+    return unlocked >= earlier.unlocked;
+  }
+  bool IsFresh() const { return unlocked == 0 && std::ranges::count(solved, true) == 0; }
+};
+
+class Monkey : public Player {
+ protected:
+  static constexpr long kEventsBetweenHomecomings = 100;
+  static constexpr int kPointerEvents = 4;  // how many may come in one frame of a violent drag
+
+  void Play();
+
+ private:
+  using Action = void (Monkey::*)();
+  struct Choice {
+    const char* name;
+    int weight;
+    Action action;
+  };
+
+  // What the monkey does; each leaves a few frames to the game.
+  void TapAnywhere() { TapAt(AnyPoint()); }
+  void TapSomethingTappable() { TapAt(SomethingTappable()); }
+  void DoubleTap();
+  void DragACard();
+  void DragAnywhere() { DragFrom(AnyPoint()); }
+  void Hurry();
+  void Resize();
+  void LoseFocus();
+  void Relaunch();
+  void SolveFromTheStart();
+  void Idle() { Step(Between(30, 180)); }
+  void TypeSomething();
+
+  // How it does it.
+  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+  float Uniform(float low, float high) {
+    return std::uniform_real_distribution(low, high)(random_);
+  }
+  bool OneIn(int n) { return Between(1, n) == 1; }
+  Vector2 AnyPoint();
+  Vector2 SomethingTappable();
+  void Queue(InputEvent::Kind kind, Vector2 point);
+  void TapAt(Vector2 point);
+  void DragFrom(Vector2 from);
+  void LetTheGameRun();
+  bool TapIfThere(const std::string& name);
+  void RecoverFromAQuit();
+
+  // What it checks.
+  void CheckAll();
+  void CheckCards();
+  void CheckProgress();
+  bool IsOnTheMenu();
+  void GoHome();
+  int CellsInLevelFile(const std::string& level, int id);
+
+  std::mt19937 random_;
+  long event_ = 0;
+  std::deque<std::string> story_;  // the last few events, for the report
+  Progress floor_;
+  int confirmPressedEventsAgo_ = 1000;  // a press on the new game's confirmation
+  std::map<std::string, CellArray> levelFiles_;
+  // What the run came through, to show that it went somewhere.
+  struct {
+    int wins = 0, newGames = 0, relaunches = 0, quits = 0, homecomings = 0, highest = 0;
+    std::set<std::string> windows;
+  } seen_;
+};
+
+void Monkey::Play() {
+  const long seed = FromEnvironment("THROUGHLINE_MONKEY_SEED", 1);
+  const long events = FromEnvironment("THROUGHLINE_MONKEY_EVENTS", 150);
+  const bool trace =
+      FromEnvironment("THROUGHLINE_MONKEY_TRACE", 0) != 0;  // every event, as it comes
+  random_.seed(static_cast<unsigned>(seed));
+  const Choice choices[] = {
+      {"tap anywhere", 12, &Monkey::TapAnywhere},
+      {"tap something tappable", 26, &Monkey::TapSomethingTappable},
+      {"double tap", 8, &Monkey::DoubleTap},
+      {"drag a card", 22, &Monkey::DragACard},
+      {"drag anywhere", 6, &Monkey::DragAnywhere},
+      {"hurry", 8, &Monkey::Hurry},
+      {"resize", 3, &Monkey::Resize},
+      {"lose focus", 3, &Monkey::LoseFocus},
+      {"relaunch", 1, &Monkey::Relaunch},
+      {"solve from the start", 4, &Monkey::SolveFromTheStart},
+      {"idle", 2, &Monkey::Idle},
+      {"type", 1, &Monkey::TypeSomething},
+  };
+  std::vector<int> weights;
+  for (const Choice& choice : choices) weights.push_back(choice.weight);
+  std::discrete_distribution<int> pick(weights.begin(), weights.end());
+
+  Launch();
+  floor_ = Progress::Now();
+  try {
+    for (event_ = 1; event_ <= events; ++event_) {
+      const Choice& choice = choices[pick(random_)];
+      story_.push_back(fmt::format("{}: {} on page {} with windows {}", event_, choice.name,
+                                   NameOf(WindowManager::CurrentPageId()),
+                                   WindowManager::OpenWindowIds().size()));
+      if (story_.size() > 8) story_.pop_front();
+      if (trace) fmt::print("{}\n", story_.back());
+      ++confirmPressedEventsAgo_;
+      (this->*choice.action)();
+      LetTheGameRun();
+      CheckAll();
+      if (event_ % kEventsBetweenHomecomings == 0) GoHome();
+    }
+    std::string windows;
+    for (const std::string& name : seen_.windows) windows += " " + name;
+    fmt::print(
+        "{} events: {} wins, level {} reached, {} new games, {} relaunches, {} quits, "
+        "{} trips home; windows{}\n",
+        events, seen_.wins, seen_.highest + 1, seen_.newGames, seen_.relaunches, seen_.quits,
+        seen_.homecomings, windows);
+  } catch (const std::exception& error) {
+    std::string story;
+    for (const std::string& line : story_) story += "\n  " + line;
+    FAIL() << "seed " << seed << ", event " << event_ << ": " << error.what()
+           << "\nthe last events:" << story;
+  }
+}
+
+Vector2 Monkey::AnyPoint() {
+  // A little beyond the edges too.
+  return {Uniform(-20, static_cast<float>(Screen::Width()) + 20),
+          Uniform(-20, static_cast<float>(Screen::Height()) + 20)};
+}
+
+Vector2 Monkey::SomethingTappable() {
+  std::vector<Vector2> points;
+  for (GameObject* object : ActiveObjects()) {
+    const Ref<Selectable> control = object->GetComponent<Selectable>();
+    if (!control || !control->IsInteractable()) continue;
+    const Vector2 point = ScreenPointOf(object);
+    const Ref<GameObject> top = BaseRaycaster::TopHit(point).gameObject;
+    if (!top || !top->transform->IsChildOf(*object->transform)) continue;
+    // A new game, or leaving the game, only now and then.
+    const bool drastic = object->name == "Confirm" || object->name == "Quit" ||
+                         object->name == "Leave" || object->name == "Disagree";
+    if (drastic && !OneIn(4)) continue;
+    points.push_back(point);
+  }
+  if (const Ref<LevelController> board = LevelController::Current(); board && board->Grid()) {
+    for (const Ref<Card>& card : FindObjectsOfType<Card>()) {
+      if (card->grid == board->Grid()) points.push_back(PointOnCard(card->id));
+    }
+  }
+  if (points.empty()) return AnyPoint();
+  return points[Between(0, static_cast<int>(points.size()) - 1)];
+}
+
+void Monkey::Queue(InputEvent::Kind kind, Vector2 point) {
+  if (kind == InputEvent::Kind::PointerDown) {
+    for (Ref<GameObject> top = BaseRaycaster::TopHit(point).gameObject; top;
+         top = top->transform->Parent() ? top->transform->Parent()->gameObject : nullptr) {
+      if (top->name == "Confirm" && WindowManager::IsWindowOpen(WindowId::ConfirmNewGame)) {
+        confirmPressedEventsAgo_ = 0;
+      }
+    }
+  }
+  input.queue.push_back({kind, point});
+}
+
+void Monkey::TapAt(Vector2 point) {
+  Queue(InputEvent::Kind::PointerDown, point);
+  if (OneIn(3)) Step(Between(1, 12));  // a slow finger
+  Queue(InputEvent::Kind::PointerUp, point);
+  Step();
+}
+
+void Monkey::DoubleTap() {
+  const Vector2 point = OneIn(3) ? AnyPoint() : SomethingTappable();
+  TapAt(point);
+  Step(Between(0, 8));
+  TapAt(point);
+}
+
+void Monkey::DragACard() {
+  const Ref<LevelController> board = LevelController::Current();
+  if (!board || !board->Grid() || !board->Grid()->Cells()) return DragAnywhere();
+  std::vector<int> ids;
+  for (const Ref<Card>& card : FindObjectsOfType<Card>()) {
+    if (card->grid == board->Grid()) ids.push_back(card->id);
+  }
+  if (ids.empty()) return DragAnywhere();
+  DragFrom(PointOnCard(ids[Between(0, static_cast<int>(ids.size()) - 1)]));
+}
+
+void Monkey::DragFrom(Vector2 from) {
+  // Mostly a cell or a few, at a hand's pace; sometimes across the screen in a frame or two.
+  const bool violent = OneIn(6);
+  const float reach = violent ? 30 : Uniform(0.1f, 5);
+  const Vector2 way =
+      Vector2{Uniform(-1, 1), Uniform(-1, 1)} * (PointAt({reach, 0}) - PointAt({0, 0})).x;
+  const int moves = violent ? Between(1, 2) : Between(1, 24);
+  Queue(InputEvent::Kind::PointerDown, from);
+  Step(Between(0, 2));
+  for (int move = 1; move <= moves; ++move) {
+    const Vector2 point = from + way * (static_cast<float>(move) / static_cast<float>(moves));
+    Queue(InputEvent::Kind::PointerMoved, point);
+    if (!violent || OneIn(kPointerEvents)) Step(Between(violent ? 0 : 1, 2));
+  }
+  if (OneIn(5)) Step(Between(1, 60));  // held still
+  Queue(InputEvent::Kind::PointerUp, from + way);
+  Step();
+}
+
+void Monkey::Hurry() {
+  // Something that starts a change, and whatever comes to hand while it runs.
+  TapSomethingTappable();
+  for (int deed = Between(2, 6); deed > 0; --deed) {
+    Step(Between(0, 20));
+    switch (Between(0, 3)) {
+      case 0:
+        TapSomethingTappable();
+        break;
+      case 1:
+        DragACard();
+        break;
+      case 2:
+        TapAnywhere();
+        break;
+      default:
+        DoubleTap();
+    }
+  }
+}
+
+void Monkey::Resize() {
+  constexpr std::pair<int, int> kSizes[] = {{1920, 1080}, {1280, 720},  {1024, 768},  {2340, 1080},
+                                            {800, 600},   {2560, 1080}, {1080, 1920}, {640, 360}};
+  const auto [width, height] = kSizes[Between(0, static_cast<int>(std::size(kSizes)) - 1)];
+  Screen::SetSize(width, height);
+  Step();
+}
+
+void Monkey::LoseFocus() {
+  if (OneIn(2)) Queue(InputEvent::Kind::PointerDown, SomethingTappable());
+  Step();
+  run->SetPaused(true);
+  Step(Between(0, 30));
+  run->SetPaused(false);
+}
+
+void Monkey::Relaunch() {
+  ++seen_.relaunches;
+  Launch();
+  CheckProgress();
+}
+
+void Monkey::RecoverFromAQuit() {
+  ++seen_.quits;
+  // A guest who has used up the time may come back only as somebody new.
+  Player::Relaunch();
+  AntiAddictionPrefs::GuestPlayedSeconds.Set(0);
+  AntiAddictionPrefs::Save();
+  Relaunch();
+}
+
+void Monkey::SolveFromTheStart() {
+  if (!CanTap("Menu") || !LevelFlowManager::Instance()->IsReady() || IsSolved())
+    return TapAnywhere();
+  Tap("Menu");
+  if (!TapIfThere("Restart")) return;
+  Step(Between(1, 60));
+  if (!CanTap("Menu") || !LevelFlowManager::Instance()->IsReady()) return;
+  // Another window may cover the board on the way, and then the moves go nowhere.
+  for (const Move& move : Solution()) {
+    if (!LevelController::FindCard(move.card)) return;
+    DragCard(move.card, move.steps);
+  }
+}
+
+void Monkey::TypeSomething() {
+  static const char* const kTexts[] = {"测试", "7", "110000199001010005", "x", "😀", ""};
+  TapSomethingTappable();
+  input.queue.push_back({.kind = InputEvent::Kind::Text, .text = kTexts[Between(0, 5)]});
+  if (OneIn(2)) input.queue.push_back({.kind = InputEvent::Kind::KeyDown, .key = KeyCode::Return});
+  Step();
+}
+
+void Monkey::LetTheGameRun() {
+  const int roll = Between(1, 100);
+  Step(roll <= 80 ? Between(0, 2) : roll <= 97 ? Between(3, 30) : Between(60, 180));
+}
+
+bool Monkey::TapIfThere(const std::string& name) {
+  for (int frame = 0; frame < 60; ++frame, Step()) {
+    if (CanTap(name)) {
+      Tap(name);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Monkey::CheckAll() {
+  if (!log.errors.empty()) throw std::runtime_error("an error was logged: " + TakeErrors());
+  if (Application::IsQuitting()) RecoverFromAQuit();
+  CheckCards();
+  CheckProgress();
+}
+
+void Monkey::CheckCards() {
+  for (const Ref<Card>& card : FindObjectsOfType<Card>()) {
+    const LevelGrid& grid = *card->grid;
+    if (!grid.Cells()) continue;
+    const std::size_t held = grid.cells.CellsOf(card->id).size();
+    const auto where = [&] { return fmt::format("card {} of {}", card->id, grid.levelName); };
+    if (held != card->blocks.size() ||
+        static_cast<int>(held) != CellsInLevelFile(grid.levelName, card->id)) {
+      throw std::runtime_error(
+          fmt::format("{} holds {} cells and has {} blocks", where(), held, card->blocks.size()));
+    }
+    // Cards glide in while boards slide, and glide to a cell after a drop.
+    const Ref<LevelController> board = LevelController::Current();
+    const bool settled = LevelFlowManager::Instance()->IsReady() && board &&
+                         board->Grid() == card->grid && !card->IsMoving() && !card->IsHighlighted();
+    if (!settled) continue;
+    const Vector3 place = card->transform->LocalPosition();
+    if (place.x != std::round(place.x) || place.y != std::round(place.y)) {
+      throw std::runtime_error(
+          fmt::format("{} rests between cells at {}, {}", where(), place.x, place.y));
+    }
+    for (const Ref<Block>& block : card->blocks) {
+      const int x = Mathf::ToInt(block->cellX + place.x), y = Mathf::ToInt(block->cellY + place.y);
+      if (!grid.cells.Contains(x, y) || grid.cells.At(x, y) != card->id) {
+        throw std::runtime_error(
+            fmt::format("{} lies on {}, {}, which the grid does not give it", where(), x, y));
+      }
+    }
+  }
+}
+
+int Monkey::CellsInLevelFile(const std::string& level, int id) {
+  auto known = levelFiles_.find(level);
+  if (known == levelFiles_.end()) {
+    const std::string path = PROJECT_ROOT "/resources/levels/" + level + ".txt";
+    known =
+        levelFiles_.emplace(level, LevelFileLoader::ParseCells(ReadWholeFile(path).value())).first;
+  }
+  return static_cast<int>(known->second.CellsOf(id).size());
+}
+
+void Monkey::CheckProgress() {
+  const Progress now = Progress::Now();
+  if (!now.Covers(floor_)) {
+    if (confirmPressedEventsAgo_ > 5 || !now.IsFresh()) {
+      throw std::runtime_error(
+          fmt::format("progress went from {} unlocked to {}", floor_.unlocked, now.unlocked));
+    }
+  }
+  if (!now.Covers(floor_)) ++seen_.newGames;
+  seen_.wins +=
+      static_cast<int>(std::ranges::count(now.solved, true) -
+                       (now.Covers(floor_) ? std::ranges::count(floor_.solved, true) : 0));
+  seen_.highest = std::max(seen_.highest, now.unlocked);
+  seen_.windows.insert(std::string(NameOf(WindowManager::TopWindowId())));
+  floor_ = now;
+}
+
+bool Monkey::IsOnTheMenu() {
+  return WindowManager::CurrentPageId() == WindowId::MainPage &&
+         WindowManager::OpenWindowIds().empty() && CanTap("NewGame");
+}
+
+void Monkey::GoHome() {
+  // The way a player would take: close what is open, then leave the board by its menu.
+  constexpr int kPatience = 40;
+  for (int attempt = 0; attempt < kPatience; ++attempt) {
+    if (Application::IsQuitting()) RecoverFromAQuit();
+    if (IsOnTheMenu()) {
+      ++seen_.homecomings;
+      return CheckAll();
+    }
+    if (CanTap("Accept") && !GameObject::Find("Accept")->GetComponent<Toggle>()->IsOn()) {
+      Tap("Accept");
+    }
+    bool tapped = false;
+    for (const char* name : {"Understood", "Guest", "Agree", "Close", "Cancel", "Home", "Menu"}) {
+      if (CanTap(name)) {
+        Tap(name);
+        tapped = true;
+        break;
+      }
+    }
+    if (!tapped && WindowManager::CurrentPageId() == WindowId::StoryPage) {
+      TapAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+    }
+    Step(30);
+    CheckAll();
+  }
+  throw std::runtime_error(fmt::format("the menu could not be reached from page {}, windows {}",
+                                       NameOf(WindowManager::CurrentPageId()),
+                                       WindowManager::OpenWindowIds().size()));
+}
+
+TEST_F(Monkey, PlaysOnTheDesktop) { Play(); }
+
+TEST_F(Monkey, PlaysAsAChineseIPhone) {
+  profile.platform = RuntimePlatform::IPhonePlayer;
+  profile.systemLanguage = SystemLanguage::ChineseSimplified;
+  web.answers["https://holiday.invalid"] = "0";
+  Play();
+}
+
+}  // namespace
+}  // namespace tl
