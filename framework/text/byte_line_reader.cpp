@@ -66,7 +66,9 @@ std::optional<std::string> ByteLineReader::ReadLine(bool skipControl) {
     return {};
   }
   const std::size_t end = std::min(bytes.find_first_of("\r\n", offset_), bytes.size());
-  const std::size_t start = std::exchange(offset_, end + 1);
+  // CR LF is one line end, or a cell that spans lines would gain a blank one at each.
+  const std::size_t start =
+      std::exchange(offset_, end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1));
   return DecodeUtf8(bytes, start, end - start);
 }
 

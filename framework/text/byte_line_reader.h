@@ -33,8 +33,8 @@ class ByteLineReader {
   std::size_t Offset() const { return offset_; }
   bool CanRead() const { return buffer_ && offset_ < buffer_->size(); }
 
-  /// Up to the next CR or LF; none at the end. `skipControl` first passes over all control bytes,
-  /// and so over blank lines.
+  /// Up to the next line end (LF, CR, or CR LF); none at the end. `skipControl` first passes over
+  /// all control bytes, and so over blank lines.
   std::optional<std::string> ReadLine(bool skipControl = true);
 
   /// The rest of the data. Lines that start with `//` are comments.

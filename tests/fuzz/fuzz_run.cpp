@@ -5,6 +5,14 @@
 
 namespace tl::fuzz {
 
+std::optional<std::string> WithCrLf(std::string_view text) {
+  if (text.find('\r') != text.npos) return std::nullopt;
+  std::string changed;
+  for (const char c : text)
+    changed += c == '\n' ? std::string_view("\r\n") : std::string_view(&c, 1);
+  return changed;
+}
+
 std::optional<std::string> MemoryFileStore::Read(const std::string& name) {
   const auto found = files.find(name);
   return found == files.end() ? std::nullopt : std::optional(found->second);

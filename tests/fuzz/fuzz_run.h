@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct Finding : std::logic_error {
 inline void Require(bool holds, const std::string& promise) {
   if (!holds) throw Finding(promise);
 }
+
+/// The text with each line feed made a carriage return and a line feed; none when it has carriage
+/// returns already. A file must read the same either way.
+std::optional<std::string> WithCrLf(std::string_view text);
 
 /// The player's files, in memory.
 class MemoryFileStore final : public FileStore {

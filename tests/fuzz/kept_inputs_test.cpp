@@ -33,7 +33,9 @@ TEST_P(KeptInputs, PassAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, KeptInputs, testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Target>& kept) {
+                           return std::string(kept.param.name);
+                         });
 
 }  // namespace
 }  // namespace tl::fuzz

@@ -14,7 +14,7 @@ TEST_F(CsvTest, ReadsRecords) {
   const std::pair<const char*, const char*> cases[] = {
       {"a,b\n1,2", "[a][b];[1][2];"},      {"a,b\r\n\r\n1,2\r\n", "[a][b];[1][2];"},
       {"a,b,\na,,b", "[a][b];[a][][b];"},  {R"("x,""y""",z)", R"([x,"y"][z];)"},
-      {"\"a\nb\",c", "[a\nb][c];"},        {"\"a\r\nb\"", "[a\n\nb];"},
+      {"\"a\nb\",c", "[a\nb][c];"},        {"\"a\r\nb\"", "[a\nb];"},
       {R"(a\nb,"c\nd")", "[a\nb][c\nd];"}, {"\ta\n b", "[a];[ b];"},
       {R"(lost"kept",z)", "[kept][z];"},   {R"("a"b,c)", R"([a][a"b][c];)"},
       {"a\n\"never closed\nb", "[a];"},    {"\xFF,é", "[\uFFFD][é];"},

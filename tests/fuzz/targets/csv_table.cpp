@@ -19,6 +19,12 @@ void ReadCsvTable(std::string_view input) {
     Require(table.GetRow(key) == &table.RowAt(index), "a row is found by its key");
   }
 
+  if (const std::optional<std::string> crLf = WithCrLf(input)) {
+    const tl::CsvTable other(MakeAsset<TextAsset>(TextAsset{"fuzz", *crLf}));
+    Require(other.Header() == table.Header() && other.Rows() == table.Rows(),
+            "a table reads the same with either line end");
+  }
+
   const auto texts = TextTables::Texts();
   const auto languages = TextTables::Languages();
   if (!TextTables::IndexTable(asset, &TextTables::IndexTexts)) {

@@ -13,7 +13,13 @@ bool IsUtf8(const std::string& text) { return ToUtf8(ToUtf32(text)) == text; }
 /// A file of `key = value` lines.
 void ReadKeyValues(std::string_view input) {
   ByteLineReader reader(std::make_shared<const std::string>(input));
-  for (const auto& [key, value] : reader.ReadDictionary()) {
+  const std::map<std::string, std::string> dictionary = reader.ReadDictionary();
+  if (const std::optional<std::string> crLf = WithCrLf(input)) {
+    Require(
+        ByteLineReader(std::make_shared<const std::string>(*crLf)).ReadDictionary() == dictionary,
+        "a file reads the same with either line end");
+  }
+  for (const auto& [key, value] : dictionary) {
     Require(key.find_first_of("\r\n=") == key.npos, "a key is one line and holds no sign");
     Require(Trim(key) == key, "a key is trimmed");
     Require(IsUtf8(key) && IsUtf8(value), "what is read is UTF-8");

@@ -24,6 +24,10 @@ void ReadLevelText(std::string_view input) {
   } catch (const DataError&) {
     return;  // the controller logs it and shows no board
   }
+  if (const std::optional<std::string> crLf = WithCrLf(input)) {
+    Require(LevelFileLoader::ParseCells(*crLf) == grid.cells,
+            "a level reads the same with either line end");
+  }
   if (!grid.Cells()) return;
   grid.cardCount = static_cast<int>(grid.cells.DistinctValues().size());
 

@@ -27,6 +27,8 @@ struct Reading {
   int unlocked;
   bool guest, identified;
   int age, playedSeconds, remainingSeconds, spent;
+  int playedMinutes = 0, remainingMinutes = 0, chargeLimit = 0, remainingMonthly = 0;
+  bool outsideHours = false;
 
   bool operator==(const Reading&) const = default;
 };
@@ -49,10 +51,15 @@ Reading ReadAll() {
   while (progress.IsUnlocked(reading.unlocked + 1)) ++reading.unlocked;
   PlayTimeRules::NewDayCheck();
   reading.playedSeconds = PlayTimeRules::PlayedSeconds();
-  reading.remainingSeconds = PlayTimeRules().RemainingSeconds();
+  const PlayTimeRules rules;
+  reading.remainingSeconds = rules.RemainingSeconds();
+  reading.playedMinutes = PlayTimeRules::PlayedMinutes();
+  reading.remainingMinutes = rules.RemainingMinutes();
+  reading.outsideHours = rules.IsOutsidePlayHours();
   SpendingRules::CheckMonth();
   reading.spent = SpendingRules::SpentThisMonth();
-  SpendingRules::RemainingMonthly();
+  reading.chargeLimit = SpendingRules::PerChargeLimit();
+  reading.remainingMonthly = SpendingRules::RemainingMonthly();
   return reading;
 }
 
@@ -76,6 +83,9 @@ void ReadStoredSettings(std::string_view input) {
   Require(std::isfinite(first.soundVolume) && first.soundVolume >= 0 &&
               std::isfinite(first.musicVolume) && first.musicVolume >= 0,
           "the volumes are numbers, and not negative");
+  Require(first.remainingSeconds >= 0 && first.remainingMinutes >= 0 &&
+              (first.remainingMonthly >= 0 || first.remainingMonthly == SpendingRules::kUnlimited),
+          "what remains is not negative");
   Require(first.unlocked >= 0 && first.unlocked <= ProgressData::levelCount,
           "the unlocked level is a level");
 
