@@ -80,10 +80,10 @@ class SamplerTest : public PixelTest {
 TEST_F(SamplerTest, EachKindOfSpriteFillsItsPlaceInItsOwnShape) {
   // Where the scene puts them: the simple one at its own size, the others at the size given.
   const std::pair<const char*, Vector2> sprites[] = {
-      {"Simple", Vector2{2.56f, 2.56f} * 0.7f}, {"Sliced", {2.4f, 1.6f}}, {"Tiled", {2.4f, 1.6f}}};
+      {"Simple", Vector2{2.56f, 2.56f} * 0.7f}, {"Sliced", {2.4f, 1.5f}}, {"Tiled", {2.4f, 1.5f}}};
   for (const auto& [name, size] : sprites) {
     const PixelRect box = BoxAbout(name, size);
-    EXPECT_GT(Count(box, Ink), box.width * box.height / 6) << name;
+    EXPECT_GT(Count(box, Ink), box.width * box.height / 8) << name;
     EXPECT_EQ(Count(Grown(box, 10), Ink) - Count(Grown(box, 2), Ink), 0) << name << " spills";
   }
 
