@@ -94,7 +94,9 @@ class Monkey : public Player {
     return std::uniform_real_distribution(low, high)(random_);
   }
   bool OneIn(int n) { return Between(1, n) == 1; }
+  /// A finger can press only inside the window, though a drag may leave it.
   Vector2 AnyPoint();
+  static bool IsOnScreen(Vector2 point);
   Vector2 SomethingTappable();
   void Queue(InputEvent::Kind kind, Vector2 point);
   void TapAt(Vector2 point);
@@ -112,6 +114,7 @@ class Monkey : public Player {
   int CellsInLevelFile(const std::string& level, int id);
 
   std::mt19937 random_;
+  bool trace_ = false;
   long event_ = 0;
   std::deque<std::string> story_;  // the last few events, for the report
   Progress floor_;
@@ -127,8 +130,7 @@ class Monkey : public Player {
 void Monkey::Play() {
   const long seed = FromEnvironment("THROUGHLINE_MONKEY_SEED", 1);
   const long events = FromEnvironment("THROUGHLINE_MONKEY_EVENTS", 150);
-  const bool trace =
-      FromEnvironment("THROUGHLINE_MONKEY_TRACE", 0) != 0;  // every event, as it comes
+  trace_ = FromEnvironment("THROUGHLINE_MONKEY_TRACE", 0) != 0;  // every event, as it comes
   random_.seed(static_cast<unsigned>(seed));
   const Choice choices[] = {
       {"tap anywhere", 12, &Monkey::TapAnywhere},
@@ -153,11 +155,12 @@ void Monkey::Play() {
   try {
     for (event_ = 1; event_ <= events; ++event_) {
       const Choice& choice = choices[pick(random_)];
-      story_.push_back(fmt::format("{}: {} on page {} with windows {}", event_, choice.name,
-                                   NameOf(WindowManager::CurrentPageId()),
-                                   WindowManager::OpenWindowIds().size()));
+      story_.push_back(fmt::format("{}: {} on page {} with windows {}, level {}, unlocked {}",
+                                   event_, choice.name, NameOf(WindowManager::CurrentPageId()),
+                                   WindowManager::OpenWindowIds().size(), Level() + 1,
+                                   floor_.unlocked + 1));
       if (story_.size() > 8) story_.pop_front();
-      if (trace) fmt::print("{}\n", story_.back());
+      if (trace_) fmt::print("{}\n", story_.back());
       ++confirmPressedEventsAgo_;
       (this->*choice.action)();
       LetTheGameRun();
@@ -180,9 +183,13 @@ void Monkey::Play() {
 }
 
 Vector2 Monkey::AnyPoint() {
-  // A little beyond the edges too.
-  return {Uniform(-20, static_cast<float>(Screen::Width()) + 20),
-          Uniform(-20, static_cast<float>(Screen::Height()) + 20)};
+  return {Uniform(0, static_cast<float>(Screen::Width()) - 1),
+          Uniform(0, static_cast<float>(Screen::Height()) - 1)};
+}
+
+bool Monkey::IsOnScreen(Vector2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+         point.y < static_cast<float>(Screen::Height());
 }
 
 Vector2 Monkey::SomethingTappable() {
@@ -204,11 +211,18 @@ Vector2 Monkey::SomethingTappable() {
       if (card->grid == board->Grid()) points.push_back(PointOnCard(card->id));
     }
   }
+  std::erase_if(points, [](Vector2 point) { return !IsOnScreen(point); });
   if (points.empty()) return AnyPoint();
   return points[Between(0, static_cast<int>(points.size()) - 1)];
 }
 
 void Monkey::Queue(InputEvent::Kind kind, Vector2 point) {
+  if (trace_ && kind != InputEvent::Kind::PointerMoved) {
+    const Ref<GameObject> top = BaseRaycaster::TopHit(point).gameObject;
+    fmt::print("  {} at {:.0f}, {:.0f} on {}\n",
+               kind == InputEvent::Kind::PointerDown ? "press" : "release", point.x, point.y,
+               top ? top->Path() : "nothing");
+  }
   if (kind == InputEvent::Kind::PointerDown) {
     for (Ref<GameObject> top = BaseRaycaster::TopHit(point).gameObject; top;
          top = top->transform->Parent() ? top->transform->Parent()->gameObject : nullptr) {
@@ -361,6 +375,12 @@ void Monkey::CheckAll() {
 }
 
 void Monkey::CheckCards() {
+  for (const Ref<LevelController>& board : FindObjectsOfType<LevelController>()) {
+    if (!ProgressData::Instance().IsUnlocked(board->LevelIndex())) {
+      throw std::runtime_error(
+          fmt::format("level {} is played but locked", board->LevelIndex() + 1));
+    }
+  }
   for (const Ref<Card>& card : FindObjectsOfType<Card>()) {
     const LevelGrid& grid = *card->grid;
     if (!grid.Cells()) continue;
