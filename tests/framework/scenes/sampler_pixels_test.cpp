@@ -9,8 +9,8 @@
 namespace tl {
 namespace {
 
-constexpr Color32 kCream{0xF4, 0xEB, 0xD9}, kSea{0x3E, 0x7C, 0x8C}, kThread{0xD1, 0x49, 0x5B},
-    kMustard{0xE9, 0xB4, 0x4C}, kMoss{0x71, 0x9F, 0x68};
+constexpr Color32 kCream{0xF4, 0xEB, 0xD9}, kSea{0x3E, 0x7C, 0x8C}, kMustard{0xE9, 0xB4, 0x4C},
+    kPlum{0x7D, 0x61, 0x84};
 
 bool Near(Color32 seen, Color32 wanted, int tolerance = 12) {
   return std::abs(seen.r - wanted.r) <= tolerance && std::abs(seen.g - wanted.g) <= tolerance &&
@@ -164,28 +164,27 @@ TEST_F(SamplerTest, TheButtonLightsTheLampAndPutsItOut) {
 }
 
 TEST_F(SamplerTest, TheWindowShowsOnlyItsShareOfTheYearsAndScrollsUnderADrag) {
+  // The rows are mustard, sea and plum in turn, 51 pixels apart, and go on below the window,
+  // where nothing of them may show.
   const PixelRect window = BoxOf("Window");
-  const auto rowColour = [](Color32 seen) {
-    return Near(seen, kThread) || Near(seen, kSea) || Near(seen, kMoss) || Near(seen, kMustard);
+  const auto aRow = [](Color32 seen) {
+    return Near(seen, kMustard) || Near(seen, kSea) || Near(seen, kPlum);
   };
-  // The rows go on below the window, where nothing of them may show.
   const PixelRect below{window.x, window.y - 16, window.width, 14};
-  const PixelRect column{window.x + window.width - 30, window.y, 1, window.height};
-  const auto mustard = [](Color32 seen) { return Near(seen, kMustard); };
-  EXPECT_TRUE(Near(Pixel(column.x, window.y + window.height - 32), kThread));
-  EXPECT_EQ(Count(column, mustard), 0);
-  EXPECT_EQ(Count(below, rowColour), 0);
+  const Vector2 topRow{window.x + window.width - 30.0f, window.y + window.height - 32.0f};
+  EXPECT_TRUE(Near(Pixel(topRow.x, topRow.y), kMustard));
+  EXPECT_GT(Count(window, aRow), window.width * window.height / 2);
+  EXPECT_EQ(Count(below, aRow), 0);
 
-  // Up by half the window, held still at the end so that it does not fly on.
+  // Up by two rows, held still at the end so that it does not fly on.
   const Vector2 middle{window.x + window.width / 2.0f, window.y + window.height / 2.0f};
   Press(middle);
-  for (int step = 1; step <= 10; ++step) MoveTo(middle + Vector2{0, 15.0f * step});
-  for (int still = 0; still < 10; ++still) MoveTo(middle + Vector2{0, 150});
+  for (int step = 1; step <= 10; ++step) MoveTo(middle + Vector2{0, 10.0f * step});
+  for (int still = 0; still < 10; ++still) MoveTo(middle + Vector2{0, 100});
   Release();
   Wait(0.5);
-  EXPECT_FALSE(Near(Pixel(column.x, window.y + window.height - 32), kThread));
-  EXPECT_GT(Count(column, mustard), 20);
-  EXPECT_EQ(Count(below, rowColour), 0);
+  EXPECT_TRUE(Near(Pixel(topRow.x, topRow.y), kPlum));
+  EXPECT_EQ(Count(below, aRow), 0);
 }
 
 }  // namespace
