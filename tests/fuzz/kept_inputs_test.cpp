@@ -7,6 +7,9 @@
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace tl::fuzz {
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 namespace {
 
 std::string ReadBytes(const std::filesystem::path& path) {

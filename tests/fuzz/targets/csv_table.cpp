@@ -25,13 +25,15 @@ void ReadCsvTable(std::string_view input) {
             "a table reads the same with either line end");
   }
 
-  const auto texts = TextTables::Texts();
-  const auto languages = TextTables::Languages();
+  // What a table that cannot be used must leave as it was.
+  TextTables::IndexTexts(tl::CsvTable(MakeAsset<TextAsset>(TextAsset{"texts", "id,text\n1,Go\n"})));
+  TextTables::IndexLanguages(tl::CsvTable(
+      MakeAsset<TextAsset>(TextAsset{"languages", "id,table,name\n1002,english,E\n"})));
   if (!TextTables::IndexTable(asset, &TextTables::IndexTexts)) {
-    Require(TextTables::Texts().size() == texts.size(), "a table that fails keeps the old texts");
+    Require(TextTables::GetText("1") == "Go", "a table that fails keeps the old texts");
   }
   if (!TextTables::IndexTable(asset, &TextTables::IndexLanguages)) {
-    Require(TextTables::Languages().size() == languages.size(),
+    Require(TextTables::LanguageRecord(LanguageId::English).found,
             "a table that fails keeps the old languages");
   }
 }
