@@ -79,7 +79,11 @@ class Monkey : public Player {
   void TapSomethingTappable() { TapAt(SomethingTappable()); }
   void DoubleTap();
   void DragACard();
-  void DragAnywhere() { DragFrom(AnyPoint()); }
+  void DragAnywhere() { Draw({PlanStroke(AnyPoint())}); }
+  /// Two cards, or whatever is there, at once.
+  void DragWithTwoFingers() {
+    Draw({PlanStroke(SomethingTappable(), 0), PlanStroke(SomethingTappable(), 1)});
+  }
   void Hurry();
   void Resize();
   void LoseFocus();
@@ -98,9 +102,16 @@ class Monkey : public Player {
   Vector2 AnyPoint();
   static bool IsOnScreen(Vector2 point);
   Vector2 SomethingTappable();
-  void Queue(InputEvent::Kind kind, Vector2 point);
+  void Queue(InputEvent::Kind kind, Vector2 point, int finger = InputEvent::kMouse);
   void TapAt(Vector2 point);
-  void DragFrom(Vector2 from);
+  struct Stroke {
+    int finger;
+    Vector2 from, way;
+    bool violent;
+    int moves;
+  };
+  Stroke PlanStroke(Vector2 from, int finger = InputEvent::kMouse);
+  void Draw(std::vector<Stroke> strokes);
   void LetTheGameRun();
   bool TapIfThere(const std::string& name);
   void RecoverFromAQuit();
@@ -138,6 +149,7 @@ void Monkey::Play() {
       {"double tap", 8, &Monkey::DoubleTap},
       {"drag a card", 22, &Monkey::DragACard},
       {"drag anywhere", 6, &Monkey::DragAnywhere},
+      {"drag with two fingers", 4, &Monkey::DragWithTwoFingers},
       {"hurry", 8, &Monkey::Hurry},
       {"resize", 3, &Monkey::Resize},
       {"lose focus", 3, &Monkey::LoseFocus},
@@ -216,7 +228,7 @@ Vector2 Monkey::SomethingTappable() {
   return points[Between(0, static_cast<int>(points.size()) - 1)];
 }
 
-void Monkey::Queue(InputEvent::Kind kind, Vector2 point) {
+void Monkey::Queue(InputEvent::Kind kind, Vector2 point, int finger) {
   if (trace_ && kind != InputEvent::Kind::PointerMoved) {
     const Ref<GameObject> top = BaseRaycaster::TopHit(point).gameObject;
     fmt::print("  {} at {:.0f}, {:.0f} on {}\n",
@@ -231,7 +243,7 @@ void Monkey::Queue(InputEvent::Kind kind, Vector2 point) {
       }
     }
   }
-  input.queue.push_back({kind, point});
+  input.queue.push_back({kind, point, finger});
 }
 
 void Monkey::TapAt(Vector2 point) {
@@ -256,25 +268,40 @@ void Monkey::DragACard() {
     if (card->grid == board->Grid()) ids.push_back(card->id);
   }
   if (ids.empty()) return DragAnywhere();
-  DragFrom(PointOnCard(ids[Between(0, static_cast<int>(ids.size()) - 1)]));
+  Draw({PlanStroke(PointOnCard(ids[Between(0, static_cast<int>(ids.size()) - 1)]))});
 }
 
-void Monkey::DragFrom(Vector2 from) {
+Monkey::Stroke Monkey::PlanStroke(Vector2 from, int finger) {
   // Mostly a cell or a few, at a hand's pace; sometimes across the screen in a frame or two.
-  const bool violent = OneIn(6);
-  const float reach = violent ? 30 : Uniform(0.1f, 5);
-  const Vector2 way =
-      Vector2{Uniform(-1, 1), Uniform(-1, 1)} * (PointAt({reach, 0}) - PointAt({0, 0})).x;
-  const int moves = violent ? Between(1, 2) : Between(1, 24);
-  Queue(InputEvent::Kind::PointerDown, from);
-  Step(Between(0, 2));
-  for (int move = 1; move <= moves; ++move) {
-    const Vector2 point = from + way * (static_cast<float>(move) / static_cast<float>(moves));
-    Queue(InputEvent::Kind::PointerMoved, point);
+  Stroke stroke{.finger = finger, .from = from, .violent = OneIn(6)};
+  const float reach = stroke.violent ? 30 : Uniform(0.1f, 5);
+  stroke.way = Vector2{Uniform(-1, 1), Uniform(-1, 1)} * (PointAt({reach, 0}) - PointAt({0, 0})).x;
+  stroke.moves = stroke.violent ? Between(1, 2) : Between(1, 24);
+  return stroke;
+}
+
+void Monkey::Draw(std::vector<Stroke> strokes) {
+  for (const Stroke& stroke : strokes) {
+    Queue(InputEvent::Kind::PointerDown, stroke.from, stroke.finger);
+    Step(Between(0, 2));
+  }
+  const bool violent = std::ranges::any_of(strokes, &Stroke::violent);
+  for (int move = 1; std::ranges::any_of(strokes, [&](const Stroke& s) { return move <= s.moves; });
+       ++move) {
+    for (const Stroke& stroke : strokes) {
+      if (move > stroke.moves) continue;
+      const float done = static_cast<float>(move) / static_cast<float>(stroke.moves);
+      Queue(InputEvent::Kind::PointerMoved, stroke.from + stroke.way * done, stroke.finger);
+    }
     if (!violent || OneIn(kPointerEvents)) Step(Between(violent ? 0 : 1, 2));
+    if (OneIn(40)) OneIn(2) ? Resize() : LoseFocus();  // in the middle of the drag
   }
   if (OneIn(5)) Step(Between(1, 60));  // held still
-  Queue(InputEvent::Kind::PointerUp, from + way);
+  std::shuffle(strokes.begin(), strokes.end(), random_);
+  for (const Stroke& stroke : strokes) {
+    Queue(InputEvent::Kind::PointerUp, stroke.from + stroke.way, stroke.finger);
+    Step(Between(0, 3));
+  }
   Step();
 }
 
@@ -379,6 +406,14 @@ void Monkey::CheckCards() {
     if (!ProgressData::Instance().IsUnlocked(board->LevelIndex())) {
       throw std::runtime_error(
           fmt::format("level {} is played but locked", board->LevelIndex() + 1));
+    }
+    // A solved board shows what was saved of it.
+    const bool still = std::ranges::none_of(FindObjectsOfType<Card>(), &Card::IsMoving);
+    if (board == LevelController::Current() && board->IsSolved() && still &&
+        LevelFlowManager::Instance()->IsReady() && board->Grid()->Cells() &&
+        ProgressData::Instance().SavedGrid(board->LevelIndex()) != board->Grid()->cells) {
+      throw std::runtime_error(
+          fmt::format("level {} is solved, but not as saved", board->LevelIndex() + 1));
     }
   }
   for (const Ref<Card>& card : FindObjectsOfType<Card>()) {
