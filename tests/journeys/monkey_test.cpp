@@ -64,7 +64,8 @@ class Monkey : public Player {
   static constexpr long kEventsBetweenHomecomings = 100;
   static constexpr int kPointerEvents = 4;  // how many may come in one frame of a violent drag
 
-  void Play();
+  /// From a game that has so many levels unlocked.
+  void Play(int unlocked = 0);
 
  private:
   using Action = void (Monkey::*)();
@@ -134,11 +135,11 @@ class Monkey : public Player {
   // What the run came through, to show that it went somewhere.
   struct {
     int wins = 0, newGames = 0, relaunches = 0, quits = 0, homecomings = 0, highest = 0;
-    std::set<std::string> windows;
+    std::set<std::string> screens;  // pages and windows
   } seen_;
 };
 
-void Monkey::Play() {
+void Monkey::Play(int unlocked) {
   const long seed = FromEnvironment("THROUGHLINE_MONKEY_SEED", 1);
   const long events = FromEnvironment("THROUGHLINE_MONKEY_EVENTS", 150);
   trace_ = FromEnvironment("THROUGHLINE_MONKEY_TRACE", 0) != 0;  // every event, as it comes
@@ -154,7 +155,7 @@ void Monkey::Play() {
       {"resize", 3, &Monkey::Resize},
       {"lose focus", 3, &Monkey::LoseFocus},
       {"relaunch", 1, &Monkey::Relaunch},
-      {"solve from the start", 4, &Monkey::SolveFromTheStart},
+      {"solve from the start", 6, &Monkey::SolveFromTheStart},
       {"idle", 2, &Monkey::Idle},
       {"type", 1, &Monkey::TypeSomething},
   };
@@ -162,7 +163,7 @@ void Monkey::Play() {
   for (const Choice& choice : choices) weights.push_back(choice.weight);
   std::discrete_distribution<int> pick(weights.begin(), weights.end());
 
-  Launch();
+  unlocked == 0 ? Launch() : Unlock(unlocked);
   floor_ = Progress::Now();
   try {
     for (event_ = 1; event_ <= events; ++event_) {
@@ -179,13 +180,13 @@ void Monkey::Play() {
       CheckAll();
       if (event_ % kEventsBetweenHomecomings == 0) GoHome();
     }
-    std::string windows;
-    for (const std::string& name : seen_.windows) windows += " " + name;
+    std::string screens;
+    for (const std::string& name : seen_.screens) screens += " " + name;
     fmt::print(
         "{} events: {} wins, level {} reached, {} new games, {} relaunches, {} quits, "
-        "{} trips home; windows{}\n",
-        events, seen_.wins, seen_.highest + 1, seen_.newGames, seen_.relaunches, seen_.quits,
-        seen_.homecomings, windows);
+        "{} trips home; seen{}\n",
+        events, seen_.wins, std::min(seen_.highest + 1, ProgressData::levelCount), seen_.newGames,
+        seen_.relaunches, seen_.quits, seen_.homecomings, screens);
   } catch (const std::exception& error) {
     std::string story;
     for (const std::string& line : story_) story += "\n  " + line;
@@ -215,7 +216,7 @@ Vector2 Monkey::SomethingTappable() {
     // A new game, or leaving the game, only now and then.
     const bool drastic = object->name == "Confirm" || object->name == "Quit" ||
                          object->name == "Leave" || object->name == "Disagree";
-    if (drastic && !OneIn(4)) continue;
+    if (drastic && !OneIn(object->name == "Confirm" ? 10 : 4)) continue;
     points.push_back(point);
   }
   if (const Ref<LevelController> board = LevelController::Current(); board && board->Grid()) {
@@ -273,11 +274,11 @@ void Monkey::DragACard() {
 
 Monkey::Stroke Monkey::PlanStroke(Vector2 from, int finger) {
   // Mostly a cell or a few, at a hand's pace; sometimes across the screen in a frame or two.
-  Stroke stroke{.finger = finger, .from = from, .violent = OneIn(6)};
-  const float reach = stroke.violent ? 30 : Uniform(0.1f, 5);
-  stroke.way = Vector2{Uniform(-1, 1), Uniform(-1, 1)} * (PointAt({reach, 0}) - PointAt({0, 0})).x;
-  stroke.moves = stroke.violent ? Between(1, 2) : Between(1, 24);
-  return stroke;
+  const bool violent = OneIn(6);
+  const float reach = violent ? 30 : Uniform(0.1f, 5);
+  const Vector2 way =
+      Vector2{Uniform(-1, 1), Uniform(-1, 1)} * (PointAt({reach, 0}) - PointAt({0, 0})).x;
+  return {finger, from, way, violent, violent ? Between(1, 2) : Between(1, 24)};
 }
 
 void Monkey::Draw(std::vector<Stroke> strokes) {
@@ -469,7 +470,8 @@ void Monkey::CheckProgress() {
       static_cast<int>(std::ranges::count(now.solved, true) -
                        (now.Covers(floor_) ? std::ranges::count(floor_.solved, true) : 0));
   seen_.highest = std::max(seen_.highest, now.unlocked);
-  seen_.windows.insert(std::string(NameOf(WindowManager::TopWindowId())));
+  seen_.screens.insert(std::string(NameOf(WindowManager::CurrentPageId())));
+  seen_.screens.insert(std::string(NameOf(WindowManager::TopWindowId())));
   floor_ = now;
 }
 
@@ -510,6 +512,8 @@ void Monkey::GoHome() {
 }
 
 TEST_F(Monkey, PlaysOnTheDesktop) { Play(); }
+
+TEST_F(Monkey, PlaysTheLastBoardsAndTheEnding) { Play(ProgressData::levelCount - 1); }
 
 TEST_F(Monkey, PlaysAsAChineseIPhone) {
   profile.platform = RuntimePlatform::IPhonePlayer;
