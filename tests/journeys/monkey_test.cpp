@@ -157,7 +157,7 @@ void Monkey::Play(int unlocked) {
       {"relaunch", 1, &Monkey::Relaunch},
       {"solve from the start", 6, &Monkey::SolveFromTheStart},
       {"idle", 2, &Monkey::Idle},
-      {"type", 1, &Monkey::TypeSomething},
+      {"type and press a key", 2, &Monkey::TypeSomething},
   };
   std::vector<int> weights;
   for (const Choice& choice : choices) weights.push_back(choice.weight);
@@ -376,7 +376,11 @@ void Monkey::TypeSomething() {
   static const char* const kTexts[] = {"测试", "7", "110000199001010005", "x", "😀", ""};
   TapSomethingTappable();
   input.queue.push_back({.kind = InputEvent::Kind::Text, .text = kTexts[Between(0, 5)]});
-  if (OneIn(2)) input.queue.push_back({.kind = InputEvent::Kind::KeyDown, .key = KeyCode::Return});
+  constexpr KeyCode kKeys[] = {KeyCode::Return,    KeyCode::Escape,    KeyCode::Tab,
+                               KeyCode::Backspace, KeyCode::LeftArrow, KeyCode::DownArrow};
+  const KeyCode key = kKeys[Between(0, static_cast<int>(std::size(kKeys)) - 1)];
+  input.queue.push_back({.kind = InputEvent::Kind::KeyDown, .key = key});
+  input.queue.push_back({.kind = InputEvent::Kind::KeyUp, .key = key});
   Step();
 }
 
