@@ -31,7 +31,11 @@ namespace {
 
 long FromEnvironment(const char* name, long otherwise) {
   const char* text = std::getenv(name);
-  return text && *text ? std::strtol(text, nullptr, 10) : otherwise;
+  if (!text || !*text) return otherwise;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end || value < 0) throw std::invalid_argument(fmt::format("{}={} is no count", name, text));
+  return value;
 }
 
 /// What must never go backwards but by a confirmed new game.
