@@ -14,9 +14,8 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/base_raycaster.h"
-#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
-#include "framework/input/drag_handler_base.h"
 #include "framework/windows/window_manager.h"
 #include "game/board/level_controller.h"
 #include "game/board/level_file_loader.h"
@@ -66,7 +65,7 @@ struct Progress {
 class Monkey : public Player {
  protected:
   static constexpr long kEventsBetweenHomecomings = 100;
-  static constexpr int kPointerEvents = 4;  // how many may come in one frame of a violent drag
+  static constexpr int kPointerEvents = 4;  // moves in a frame, about, of a violent drag
 
   /// From a game that has so many levels unlocked.
   void Play(int unlocked = 0);
