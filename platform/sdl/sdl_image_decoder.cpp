@@ -80,7 +80,8 @@ class Job {
     std::uint8_t* bottom = &bitmap_.bytes[RowSize() * (bitmap_.height - band.top - band.height)];
     for (int row = 0; row < band.height; ++row) {
       std::memcpy(bottom + RowSize() * (band.height - 1 - row),
-                  static_cast<const std::uint8_t*>(surface.pixels) + row * surface.pitch,
+                  static_cast<const std::uint8_t*>(surface.pixels) +
+                      static_cast<std::ptrdiff_t>(row) * surface.pitch,
                   RowSize());
     }
     return alpha_ == ImageDecoder::Alpha::Premultiplied &&
