@@ -117,6 +117,7 @@ class Monkey : public Player {
   Stroke PlanStroke(Vector2 from, int finger = InputEvent::kMouse);
   void Draw(std::vector<Stroke> strokes);
   void LetTheGameRun();
+  /// Whether the object of that name could be tapped within a second, and was.
   bool TapIfThere(const std::string& name);
   void RecoverFromAQuit();
 
@@ -364,8 +365,7 @@ void Monkey::RecoverFromAQuit() {
 void Monkey::SolveFromTheStart() {
   if (!CanTap("Menu") || !LevelFlowManager::Instance()->IsReady() || IsSolved())
     return TapAnywhere();
-  Tap("Menu");
-  if (!TapIfThere("Restart")) return;
+  if (!TapIfThere("Menu") || !TapIfThere("Restart")) return;
   Step(Between(1, 60));
   if (!CanTap("Menu") || !LevelFlowManager::Instance()->IsReady()) return;
   // Another window may cover the board on the way, and then the moves go nowhere.
@@ -393,9 +393,14 @@ void Monkey::LetTheGameRun() {
 }
 
 bool Monkey::TapIfThere(const std::string& name) {
-  for (int frame = 0; frame < 60; ++frame, Step()) {
-    if (CanTap(name)) {
-      Tap(name);
+  // As a player would, but without waiting long: a window that comes up may cover it for good.
+  constexpr int kPatience = 60;
+  Vector2 point{-1, -1};
+  for (int frame = 0; frame < kPatience; ++frame, Step()) {
+    const Ref<GameObject> object = Tappable(name);
+    if (object && std::exchange(point, ScreenPointOf(object)) == ScreenPointOf(object)) {
+      EngineTest::Tap(point);
+      Step(2);
       return true;
     }
   }
@@ -497,13 +502,12 @@ void Monkey::GoHome() {
       return CheckAll();
     }
     if (CanTap("Accept") && !GameObject::Find("Accept")->GetComponent<Toggle>()->IsOn()) {
-      Tap("Accept");
+      TapIfThere("Accept");
     }
     bool tapped = false;
     for (const char* name : {"Understood", "Guest", "Agree", "Close", "Cancel", "Home", "Menu"}) {
       if (CanTap(name)) {
-        Tap(name);
-        tapped = true;
+        tapped = TapIfThere(name);
         break;
       }
     }

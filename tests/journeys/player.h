@@ -63,7 +63,7 @@ class Player : public EngineTest {
   /// How far the pointer goes for one of those letters.
   static Vector2 CellStep(char letter);
 
- private:
+  /// An object of that name that a tap in its middle would reach, if there is one.
   static Ref<GameObject> Tappable(const std::string& name);
 };
 
