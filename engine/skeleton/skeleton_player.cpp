@@ -41,7 +41,6 @@ void SkeletonPlayer::Advance() {
   if (!GetSkeleton()) return;
   const std::shared_ptr<Figure> figure = figure_;  // a listener may replace it
   figure->state.Update(Time::DeltaTime() * timeScale);
-  Posed.Raise();
 }
 
 void SkeletonPlayer::ForEachMesh(const MeshVisitor& visit) {

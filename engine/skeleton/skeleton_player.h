@@ -18,9 +18,6 @@ class SkeletonPlayer {
   bool startingLoop = false;
   float timeScale = 1;
 
-  /// Raised each frame, once the skeleton has its pose.
-  Event<> Posed;
-
   virtual ~SkeletonPlayer();
 
   /// Makes the skeleton and its state, if there is data. With `overwrite` it replaces those that

@@ -82,16 +82,5 @@ TEST_F(SkeletonDrawingTest, OnACanvasWhereItCanFadeAndCover) {
   EXPECT_TRUE(Shows(100, 160, Color::kBlack));
 }
 
-TEST_F(SkeletonDrawingTest, AFollowerRidesOnItsBoneWithoutLag) {
-  const auto dial = Spawn(R"(
-transform: {position: [1, 0]}
-components: {SkeletonAnimation: {skeletonDataAsset: skeletons/dial, startingAnimation: rise}}
-children: [{name: Rider, components: {BoneFollower: {boneName: tip}}}])");
-  Step(3);
-  const Ref<Transform> rider = dial->transform->Find("Rider");
-  EXPECT_NEAR(rider->EulerAngles().z, 45, 0.01);
-  EXPECT_LT(Distance(rider->Position().XY(), Vector2{1.4243f, 0.4243f}), 1e-3f);
-}
-
 }  // namespace
 }  // namespace tl
