@@ -11,7 +11,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 struct ButtonState {
-  bool held = false, down = false, up = false;
+  bool held = false, down = false;
 };
 
 /// A finger or a mouse button that is down.
@@ -83,7 +83,6 @@ bool Press(const InputEvent& event) {
 void Lift(Contact contact) {
   if (contact.movesMouse) {
     StateOf(contact.button).held = false;
-    StateOf(contact.button).up = true;
   }
   Touch* touch = FindTouch(contact.finger);
   if (touch && contact.button == MouseButton::Left) touch->phase = TouchPhase::Ended;
@@ -140,7 +139,7 @@ void Poll() {
 void ForgetLastFrame() {
   state->events.clear();
   state->pressedKeys.clear();
-  for (ButtonState& button : state->buttons) button.down = button.up = false;
+  for (ButtonState& button : state->buttons) button.down = false;
   std::erase_if(state->touches,
                 [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
   for (Touch& touch : state->touches) {
@@ -154,7 +153,6 @@ void ForgetLastFrame() {
 Vector2 MousePosition() { return state->mousePosition; }
 bool GetMouseButton(int button) { return StateOf(button).held; }
 bool GetMouseButtonDown(int button) { return StateOf(button).down; }
-bool GetMouseButtonUp(int button) { return StateOf(button).up; }
 
 int TouchCount() { return static_cast<int>(state->touches.size()); }
 Touch GetTouch(int index) { return state->touches.at(static_cast<std::size_t>(index)); }
@@ -164,14 +162,6 @@ void SetMultiTouchEnabled(bool enabled) { state->multiTouch = enabled; }
 
 bool GetKey(KeyCode key) { return Contains(state->heldKeys, key); }
 bool GetKeyDown(KeyCode key) { return Contains(state->pressedKeys, key); }
-
-std::string InputString() {
-  std::string typed;
-  for (const InputEvent& event : state->events) {
-    if (event.kind == Kind::Text) typed += event.text;
-  }
-  return typed;
-}
 
 const std::string& CompositionString() { return state->composition; }
 

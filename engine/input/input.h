@@ -18,10 +18,9 @@ struct Touch {
 namespace Input {
 
 Vector2 MousePosition();
-/// Buttons are 0 (left), 1 (right) and 2 (middle). Held; pressed in this frame; released in it.
+/// Buttons are 0 (left), 1 (right) and 2 (middle). Held; pressed in this frame.
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 
 /// Oldest first. A touch that has ended is counted until the frame is over.
 int TouchCount();
@@ -34,8 +33,6 @@ void SetMultiTouchEnabled(bool enabled);
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 
-/// The text typed in this frame.
-std::string InputString();
 /// What an input method is still composing.
 const std::string& CompositionString();
 void StartTextInput(const Rect& fieldOnScreen);

@@ -23,7 +23,6 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IDra
   /// After each edit by the player; on Return; and on giving up the keyboard, for any reason.
   UnityEventOf<const std::string&> onValueChanged, onSubmit, onEndEdit;
 
-  bool IsFocused() const { return focused_; }
   void ActivateInputField();
   void DeactivateInputField();
 
