@@ -73,10 +73,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::optional<int> TryParseInt(std::string_view text) { return ParseInteger<int>(text); }
 
-std::optional<std::int64_t> TryParseLong(std::string_view text) {
-  return ParseInteger<std::int64_t>(text);
-}
-
 int ParseInt(std::string_view text) {
   if (const auto value = TryParseInt(text)) return *value;
   throw std::invalid_argument("'" + std::string(text) + "' is not an integer");

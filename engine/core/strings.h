@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +20,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Decimal digits with an optional sign and white space around; none for anything else, or when
 /// the number does not fit.
 std::optional<int> TryParseInt(std::string_view text);
-std::optional<std::int64_t> TryParseLong(std::string_view text);
 
 /// Throws std::invalid_argument, naming the text, where `TryParseInt` gives none.
 int ParseInt(std::string_view text);

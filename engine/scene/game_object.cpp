@@ -3,7 +3,6 @@
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
 #include "engine/scene/behaviour_loop.h"
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 
 namespace tl {
@@ -35,10 +34,6 @@ void GameObject::Describe(Type<GameObject>& type) {
 
 Ref<GameObject> GameObject::Create(std::string name) {
   return CreateRoot(std::move(name), std::make_unique<Transform>());
-}
-
-Ref<GameObject> GameObject::CreateRect(std::string name) {
-  return CreateRoot(std::move(name), std::make_unique<RectTransform>());
 }
 
 Ref<GameObject> GameObject::Find(std::string_view name) {

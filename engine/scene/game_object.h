@@ -25,8 +25,6 @@ class GameObject final : public Object {
 
   /// An active root of the active scene, at the origin.
   static Ref<GameObject> Create(std::string name);
-  /// The same with a `RectTransform`.
-  static Ref<GameObject> CreateRect(std::string name);
 
   /// The first active object of that name in any scene.
   static Ref<GameObject> Find(std::string_view name);

@@ -78,7 +78,6 @@ const Matrix4x4& Transform::LocalToWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(position_, rotation_, scale_);
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     stale_ = false;
-    ++revision_;
   }
   return localToWorld_;
 }
@@ -86,11 +85,6 @@ const Matrix4x4& Transform::LocalToWorld() const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   return Divide(rotation_.Inverse() * (inParent - position_), scale_, Vector3::kZero);
-}
-
-std::uint32_t Transform::Revision() const {
-  LocalToWorld();
-  return revision_;
 }
 
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {

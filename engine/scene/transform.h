@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/matrix.h"
@@ -36,9 +35,6 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
   /// An axis scaled to nothing gives 0.
   Vector3 InverseTransformPoint(Vector3 world) const;
-
-  /// Changes whenever `LocalToWorld` may have, for caches of world-space data.
-  std::uint32_t Revision() const;
 
   Ref<Transform> Parent() const { return parent_; }
   /// The object becomes the last child. None makes it a root of its scene.
@@ -81,7 +77,6 @@ class Transform : public Component {
 
   mutable Matrix4x4 localToWorld_;
   mutable bool stale_ = true;  // when set, it is set in every descendant too
-  mutable std::uint32_t revision_ = 0;
 };
 
 }  // namespace tl

@@ -36,8 +36,6 @@ double SeededRandom::NextDouble() {
   return static_cast<double>((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
 }
 
-void Random::InitState(int seed) { shared->generator = SeededRandom(seed); }
-
 int Random::Range(int min, int max) { return Towards(min, max, shared->generator.NextDouble()); }
 
 float Random::Range(float min, float max) {

@@ -21,8 +21,6 @@ class SeededRandom {
 /// The run's shared generator, seeded from the calendar on first use.
 namespace Random {
 
-void InitState(int seed);
-
 /// From `min` towards `max`, which is left out unless the two are equal.
 int Range(int min, int max);
 /// Between the two, either included.

@@ -10,8 +10,6 @@ using UIVertex = Vertex;
 
 /// The mesh of a graphic while it is built, in the local space of the graphic's rectangle.
 struct VertexHelper : Mesh {
-  int CurrentVertCount() const { return static_cast<int>(vertices.size()); }
-
   /// Three vertices to a triangle. A quad gives its corners 0, 1, 2, 2, 3, 0.
   std::vector<UIVertex> GetUIVertexStream() const {
     std::vector<UIVertex> stream;
