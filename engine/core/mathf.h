@@ -48,11 +48,6 @@ inline float Repeat(float value, float length) {
   return wrapped < length ? wrapped : 0;
 }
 
-inline float MoveTowards(float current, float target, float maxStep) {
-  if (std::abs(target - current) <= maxStep) return target;
-  return current + Sign(target - current) * maxStep;
-}
-
 /// Degrees, the shorter way round. Gives `target` itself on arrival.
 inline float MoveTowardsAngle(float current, float target, float maxStep) {
   const float turn = Repeat(target - current + 180, 360) - 180;

@@ -39,7 +39,6 @@ class MaterialPropertyBlock {
   AssetRef<Texture> GetTexture(std::string_view name) const;
 
   const Value* Find(std::string_view name) const;
-  bool IsEmpty() const { return properties_.empty(); }
   bool operator==(const MaterialPropertyBlock& other) const;
 
  private:

@@ -3,7 +3,6 @@
 #include "engine/core/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/base_mesh_effect.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 
 namespace tl {
@@ -24,8 +23,6 @@ void MaskableGraphic::Describe(Type<MaskableGraphic>& type) {
 void GraphicPainter::Draw(const Mesh& mesh, const AssetRef<Texture>& texture) const {
   list.Add(mesh, localToWorld, tint, {texture, material, nullptr, stencil});
 }
-
-Ref<Canvas> Graphic::GetCanvas() const { return gameObject->GetComponentInParent<Canvas>(); }
 
 const VertexHelper& Graphic::GetMesh() {
   dirty_ |= Changed(builtRect_, GetRectTransform()->GetRect());

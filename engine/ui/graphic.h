@@ -7,7 +7,6 @@
 
 namespace tl {
 
-class Canvas;
 class DrawList;
 class Material;
 class Texture;
@@ -42,9 +41,6 @@ class Graphic : public UIBehaviour {
 
   /// Multiplies `color`. It belongs to the control that shows its state on this graphic.
   Color stateTint = Color::kWhite;
-
-  /// The nearest on or above the object.
-  Ref<Canvas> GetCanvas() const;
 
   /// Has the mesh rebuilt before it is next used.
   void SetVerticesDirty() { dirty_ = true; }

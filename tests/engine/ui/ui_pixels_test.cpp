@@ -70,7 +70,8 @@ TEST_F(UiPixelsTest, ACameraDrawsItsCanvasOverTheWholeView) {
   components: {Image: {color: "#FFFF00"}, Button: {colors: {normalColor: "#00FFFF"}}})",
        "{renderMode: ScreenSpaceCamera}");
   const auto camera = Spawn("{transform: {position: [3, 4, -10]}, components: {Camera: {}}}");
-  The<Image>("corner")->GetCanvas()->worldCamera = camera->GetComponent<Camera>();
+  The<Image>("corner")->gameObject->GetComponentInParent<Canvas>()->worldCamera =
+      camera->GetComponent<Camera>();
   Step();
   EXPECT_TRUE(At(81, 81, kGreen));
   EXPECT_TRUE(At(78, 78, Color::kBlack));
