@@ -81,9 +81,7 @@ bool Press(const InputEvent& event) {
 }
 
 void Lift(Contact contact) {
-  if (contact.movesMouse) {
-    StateOf(contact.button).held = false;
-  }
+  if (contact.movesMouse) StateOf(contact.button).held = false;
   Touch* touch = FindTouch(contact.finger);
   if (touch && contact.button == MouseButton::Left) touch->phase = TouchPhase::Ended;
 }

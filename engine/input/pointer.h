@@ -34,7 +34,6 @@ class PointerHover {
   explicit PointerHover(int finger) { data_.pointerId = finger; }
 
   int Finger() const { return data_.pointerId; }
-  Vector2 Position() const { return data_.position; }
   void SetPosition(Vector2 position) { data_.position = position; }
 
   /// Looks again at what lies under the pointer.
