@@ -147,8 +147,10 @@ TEST_F(FailingDisk, AReadOnlyDiskLetsThePlayerGoOnAndKeepsTheOldFileWhole) {
   // The data folder is mounted read-only over itself, in a view of the file system that only this
   // test sees: that takes the right to mount.
   const std::string data = folder + "/data";
-  if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "cannot make a file system of its own here";
-  ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    GTEST_SKIP() << "cannot make a view of the file system of its own here";
+  }
   PlaySecondLevelWhile([&data] {
     EXPECT_EQ(mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr), 0);
     EXPECT_EQ(mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
