@@ -7,13 +7,13 @@ struct SDL_Window;
 
 namespace tl {
 
-/// A window with an OpenGL ES 3 context, which is current for as long as the window exists.
+/// A resizable window with an OpenGL ES 3 context, which is current for as long as the window
+/// exists.
 class SdlWindow {
  public:
   struct Options {
     std::string title;
     int width = 1280, height = 720;
-    bool resizable = true;
     bool fullscreen = false;
     bool verticalSync = true;
     std::string iconFile = {};     // a PNG or SVG file; empty for none
