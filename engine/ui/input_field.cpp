@@ -167,7 +167,7 @@ void InputField::Show() {
 
 void InputField::ShowMarks(std::size_t composed) {
   TextBlock& block = textComponent->Block();
-  if (block.text.empty()) block.text = " ";  // a line for the caret to stand on
+  if (block.text.empty()) block.text.push_back(' ');  // a line for the caret to stand on
   const std::vector<Vector2> stops = CaretStops(block.Layout());
   const float em = block.fontSize;
   const auto mark = [&](std::size_t from, std::size_t to, float height, Color color) {
