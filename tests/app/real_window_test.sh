@@ -68,21 +68,35 @@ tap() {
   xdotool mousemove "$1" "$2" click 1
 }
 
+# Does something until the log says the text, for a busy machine may not show the screen in time.
+# Each step must do no harm when it is taken again.
+until_said() {
+  local text=$1
+  shift
+  for _ in $(seq 20); do
+    "$@"
+    for _ in $(seq 30); do
+      grep -qF "$text" "$log" && return 0
+      kill -0 "$pid" 2>/dev/null || fail "the game ended before saying '$text'"
+      sleep 0.1
+    done
+  done
+  fail "the game never said '$text'"
+}
+
+solve_first_board() {
+  drag 11 5 0 2 # the spool, down out of the way
+  sleep 0.5
+  drag 4 3 0 -2 # the ticket, up: the thread runs through
+}
+
 start
 await "Label layouts"
-sleep 2 # the splash gives way to the menu
-tap 640 395 # New Game: with no progress it asks nothing
-await "loading level 0 from levels/lvl01"
-sleep 2 # the transition uncovers the board
-drag 11 5 0 2 # the spool, down out of the way
-sleep 1
-drag 4 3 0 -2 # the ticket, up: the thread runs through
-await "saving level 0 with the result 1"
+until_said "loading level 0 from levels/lvl01" tap 640 395 # New Game: with no progress it asks nothing
+until_said "saving level 0 with the result 1" solve_first_board
 quit
 
 start
 await "Label layouts"
-sleep 2
-tap 640 311 # Continue
-await "loading level 1 from levels/lvl02"
+until_said "loading level 1 from levels/lvl02" tap 640 311 # Continue
 quit
