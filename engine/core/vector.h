@@ -104,6 +104,10 @@ float Angle(V a, V b) {
   return std::acos(Mathf::Clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * Mathf::kRadToDeg;
 }
 
+/// Equal to the last bit, where `==` allows for rounding: for telling whether anything changed.
+constexpr bool Identical(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+constexpr bool Identical(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 template <class V>
 V MoveTowards(V current, V target, float maxStep) {
   const float distance = Distance(current, target);

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/active_list.h"
 
@@ -69,10 +70,18 @@ std::vector<Hit<C>> CollectHits(float limit, int layerMask, Measure measure) {
 }
 
 std::vector<RaycastHit2D> Cast(const Polygon& mover, Vector2 direction, float limit, int mask) {
+  const Vector2 way = Normalized(direction);
+  const bool bounded = std::isfinite(limit);
+  Box2D reach;  // all that the mover passes over, when it stops within a limit
+  for (const Vector2 corner : mover) {
+    reach.Add(corner);
+    if (bounded) reach.Add(corner + way * limit);
+  }
   return CollectHits<Collider2D>(limit, mask, [&](const Collider2D& collider) {
+    if (bounded && !reach.Overlaps(collider.WorldBox())) return kUnlimited;
     float nearest = kUnlimited;
     for (const Polygon& path : collider.WorldPaths()) {
-      nearest = std::min(nearest, Sweep(mover, Normalized(direction), path));
+      nearest = std::min(nearest, Sweep(mover, way, path));
     }
     return nearest;
   });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
+#include "engine/render/kept_mesh.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -40,9 +42,15 @@ class DrawList {
     std::size_t firstBatch = 0, batchCount = 0;
   };
 
+  DrawList();
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+
   /// Copies the mesh, so it may change at once. A mesh that is invisible or out of view is left
   /// out, and neighbours of equal state become one batch. Throws for an index out of range.
   void Add(const Mesh& mesh, const Matrix4x4& localToWorld, Color tint, const DrawState& state);
+  /// The same, and keeps what it made of the mesh for the next frame.
+  void Add(KeptMesh& mesh, const Matrix4x4& localToWorld, Color tint, const DrawState& state);
 
   /// What is added from now on belongs to this pass.
   void BeginPass(Pass pass);
@@ -52,18 +60,49 @@ class DrawList {
   void AddCover(const DrawState& state, int shaderPass);
   void Clear();
 
-  /// Its colours are premultiplied.
-  const Mesh& Geometry() const { return geometry_; }
+  /// What all the batches index, in world space, with premultiplied colours.
+  struct GeometryView {
+    std::span<const Vertex> vertices;
+    std::span<const std::uint32_t> indices;
+  };
+  GeometryView Geometry() const {
+    return {{vertices_.data(), vertexCount_}, {indices_.data(), indexCount_}};
+  }
   const std::vector<Batch>& Batches() const { return batches_; }
   const std::vector<Pass>& Passes() const { return passes_; }
 
  private:
-  void Append(const Mesh& mesh, const Matrix4x4& localToWorld, Color tint, const DrawState& state,
-              int shaderPass);
-  bool IsOutOfView(std::size_t firstVertex) const;
-  Batch& BatchFor(const DrawState& state, const StencilState& stencil, int shaderPass);
+  /// What the material adds to a mesh's vertices.
+  struct Look {
+    Color32 tint;
+    Vector2 uvScale, uvOffset;
+  };
 
-  Mesh geometry_;
+  static Look LookOf(Color tint, const DrawState& state);
+  /// False for a mesh that has nothing to draw. Throws for one added before any pass.
+  bool Takes(const Mesh& mesh, const Look& look) const;
+  void Append(const Mesh& mesh, const Matrix4x4& localToWorld, const Look& look,
+              const DrawState& state, int shaderPass);
+  void AppendKept(KeptMesh& mesh, const Matrix4x4& localToWorld, const Look& look,
+                  const DrawState& state, int shaderPass);
+  /// Adds the vertices in world space, and gives whether any of them shows; if none does, they are
+  /// taken away again.
+  bool AppendVertices(const Mesh& mesh, const Matrix4x4& localToWorld, const Look& look,
+                      bool& opaqueColors);
+  /// Room for so many more, at the end of what the frame has added.
+  Vertex* GrowVertices(std::size_t count);
+  std::uint32_t* GrowIndices(std::size_t count);
+  void AppendIndices(const Mesh& mesh, std::size_t firstVertex, Batch& batch, bool opaqueColors);
+  bool IsOutOfView(std::size_t firstVertex) const;
+  Batch& BatchFor(const DrawState& state, int shaderPass);
+
+  // The geometry outlives the frame, so that a kept mesh found just where it was written the last
+  // time need not be written again. The frame's own is the first so many; past them, the vertices
+  // are the last frame's from `writtenVertices_` on.
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::size_t vertexCount_ = 0, indexCount_ = 0, writtenVertices_ = 0;
+  std::uint64_t frame_, lastFrame_ = 0;  // counted across all lists, so that no two share one
   std::vector<Batch> batches_;
   std::vector<Pass> passes_;
 };

@@ -50,4 +50,26 @@ Color Block::GetColor(std::string_view name) const {
 
 bool Block::operator==(const Block& other) const { return properties_ == other.properties_; }
 
+bool Block::IsMergeOf(const Block* base, const Block* over) const {
+  std::size_t next = 0;
+  const auto comesNext = [&](const std::string& name, const Value& value) {
+    if (next == properties_.size()) return false;
+    const Property& property = properties_[next++];
+    return property.name == name && property.value == value;
+  };
+  if (base) {
+    for (const Property& property : base->properties_) {
+      const Value* replaced = over ? over->Find(property.name) : nullptr;
+      if (!comesNext(property.name, replaced ? *replaced : property.value)) return false;
+    }
+  }
+  if (over) {
+    for (const Property& property : over->properties_) {
+      if (base && base->Find(property.name)) continue;
+      if (!comesNext(property.name, property.value)) return false;
+    }
+  }
+  return next == properties_.size();
+}
+
 }  // namespace tl

@@ -40,6 +40,9 @@ class MaterialPropertyBlock {
 
   const Value* Find(std::string_view name) const;
   bool operator==(const MaterialPropertyBlock& other) const;
+  /// Whether this is what an empty block becomes by taking over all of `base`, then all of `over`.
+  /// Either may be none.
+  bool IsMergeOf(const MaterialPropertyBlock* base, const MaterialPropertyBlock* over) const;
 
  private:
   void Set(std::string_view name, Value value);

@@ -25,8 +25,9 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
   if (Shape shape{sprite, drawMode, LocalBounds()}; shape != built_) {
     built_ = std::move(shape);
-    mesh_.Clear();
-    if (sprite) sprite->AppendMesh(mesh_, built_.bounds, drawMode, 1 / sprite->pixelsPerUnit);
+    Mesh& mesh = mesh_.Edit();
+    mesh.Clear();
+    if (sprite) sprite->AppendMesh(mesh, built_.bounds, drawMode, 1 / sprite->pixelsPerUnit);
   }
   if (!sprite) return;
 

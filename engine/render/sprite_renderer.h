@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/kept_mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -33,7 +34,7 @@ class SpriteRenderer : public Renderer {
   };
 
   Shape built_;
-  Mesh mesh_;
+  KeptMesh mesh_;
 };
 
 }  // namespace tl

@@ -18,8 +18,6 @@ Vector3 Divide(Vector3 value, Vector3 divisor, Vector3 fallback) {
           divisor.z != 0 ? value.z / divisor.z : fallback.z};
 }
 
-bool Identical(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 }  // namespace
 
 void Transform::SetLocalPosition(Vector3 position) {

@@ -47,7 +47,8 @@ void CutPaper::Draw(DrawList& list) {
 void CutPaper::Rebuild() {
   built_ = cut;
   builtPixel_ = PixelSize();
-  mesh_.Clear();
+  Mesh& mesh = mesh_.Edit();
+  mesh.Clear();
 
   // Edges fade over a pixel, which is all the anti-aliasing that they get.
   const PaperShape shape(cut.cells, cut.inset, cut.cornerRadius);
@@ -55,9 +56,9 @@ void CutPaper::Rebuild() {
                                     {-cut.rimWidth, 1},
                                     {0, 1},
                                     {std::max(cut.softness, builtPixel_), 0}};
-  if (cut.rimWidth > 0) return shape.AppendBands(mesh_, rings);
-  shape.AppendInside(mesh_);
-  shape.AppendBands(mesh_, std::span(rings).last(2));
+  if (cut.rimWidth > 0) return shape.AppendBands(mesh, rings);
+  shape.AppendInside(mesh);
+  shape.AppendBands(mesh, std::span(rings).last(2));
 }
 
 }  // namespace tl

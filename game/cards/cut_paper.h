@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/kept_mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -34,7 +34,7 @@ class CutPaper : public Renderer {
 
   Cut built_;
   float builtPixel_ = 0;
-  Mesh mesh_;
+  KeptMesh mesh_;
 };
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "platform/gles/gles_device.h"
 
+#include <span>
+
 #include "engine/render/draw_list.h"
 #include "platform/gles/gles_pass.h"
 #include "platform/gles/gles_program.h"
@@ -8,7 +10,7 @@ namespace tl {
 namespace {
 
 template <class T>
-void Upload(GLenum buffer, const std::vector<T>& items) {
+void Upload(GLenum buffer, std::span<const T> items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(),
                GL_STREAM_DRAW);
 }

@@ -25,7 +25,7 @@ class GlesPass {
   /// drawing pays for mipmaps on every pixel, and most art is shown at its own size.
   bool IsMinified(const Batch& batch, Vector2 textureSize) const;
 
-  const Mesh& geometry_;
+  DrawList::GeometryView geometry_;
   const DrawList::Pass& pass_;
   std::span<const Batch> batches_;
   int width_, height_;

@@ -44,5 +44,29 @@ TEST_F(PhysicsTest, ARayEntersTurnedAndFlattenedBoxes) {
   EXPECT_FALSE(Physics::Raycast({{0.6f, 0, 0}, Vector3::kForward}));
 }
 
+TEST_F(PhysicsTest, ShapesAreFoundWhereTheyAreNow) {
+  const auto object = Spawn(
+      "{transform: {position: [10, 0]}, components: {PolygonCollider2D: {paths: [[[0, 0], [1, 0], "
+      "[1, 1], [0, 1]]]}, BoxCollider2D: {offset: [0, -5]}}}");
+  auto& polygon = *object->GetComponent<PolygonCollider2D>();
+  auto& box = *object->GetComponent<BoxCollider2D>();
+  EXPECT_TRUE(Physics2D::Raycast({10.5f, 0.5f}, {}));
+  EXPECT_FALSE(Physics2D::Raycast({11.5f, 1.5f}, {}));
+
+  polygon.paths[0][2] = {3, 3};  // changed in place, as a card's cells are
+  EXPECT_TRUE(Physics2D::Raycast({11.5f, 1.5f}, {}));
+  object->transform->SetPosition({20, 0, 0});
+  EXPECT_FALSE(Physics2D::Raycast({10.5f, 0.5f}, {}));
+  polygon.offset = {-10, 0};
+  EXPECT_TRUE(Physics2D::Raycast({10.5f, 0.5f}, {}));
+
+  EXPECT_FALSE(Physics2D::Raycast({20, -6}, {}));
+  box.size = {3, 3};
+  EXPECT_TRUE(Physics2D::Raycast({20, -6}, {}));
+  // A cast that ends just where a shape begins still meets it.
+  EXPECT_FLOAT_EQ(Physics2D::Raycast({0, -5}, {1, 0}, 18.5f).distance, 18.5f);
+  EXPECT_FALSE(Physics2D::Raycast({0, -5}, {1, 0}, 18.4f));
+}
+
 }  // namespace
 }  // namespace tl
