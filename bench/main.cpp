@@ -4,8 +4,11 @@
 #include <cstdlib>
 
 #include "bench/bench.h"
+#include "platform/desktop/huge_pages.h"
 
 int main(int argc, char** argv) {
+  // As the game does, so that the figures are the game's.
+  tl::RestartWithHugePages(argv);
   // No screen and no speakers, unless the caller names drivers for them.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
