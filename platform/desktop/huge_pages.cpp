@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace tl {
@@ -15,9 +16,14 @@ void RestartWithHugePages(char** argv) {
   const std::string before = tunables ? tunables : "";
   if (before.find(kTunable) != std::string::npos) return;  // whoever started us chose already
 
+  // By its own name, which the system shows for the process, and not by the link to it.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return;
+
   const std::string after = (before.empty() ? "" : before + ":") + std::string(kTunable) + "=1";
   setenv(kVariable, after.c_str(), 1);
-  execv("/proc/self/exe", argv);
+  execv(self.c_str(), argv);
   // Still here: the program goes on with the pages that it has.
   tunables ? setenv(kVariable, before.c_str(), 1) : unsetenv(kVariable);
 #else
