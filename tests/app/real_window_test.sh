@@ -92,6 +92,10 @@ solve_first_board() {
 
 start
 await "Label layouts"
+# The game has started itself over with its heap on huge pages, and under its own name.
+[[ $(cat "/proc/$pid/comm") == throughline ]] || fail "the process is called $(cat "/proc/$pid/comm")"
+tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^GLIBC_TUNABLES=.*glibc.malloc.hugetlb=1' ||
+  fail "the heap is not on huge pages"
 until_said "loading level 0 from levels/lvl01" tap 640 395 # New Game: with no progress it asks nothing
 until_said "saving level 0 with the result 1" solve_first_board
 quit
