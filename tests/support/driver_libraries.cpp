@@ -13,6 +13,11 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:vorbis_info_init\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+/// The address checker's guess at where a library's thread-local block starts reads an allocation's
+/// header as that block's bounds whenever the block lands 16 bytes past a page, and the leak check
+/// then scans from a near-null address and dies. Our own thread-local data sits in the program's
+/// static block, which is scanned without this; only the drivers' dynamic blocks go unscanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace tl {
 
