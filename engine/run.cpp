@@ -36,7 +36,7 @@ void Run::Step() {
   EventSystem::Update();
 
   // Scripts. What they create during the frame is started before it is drawn.
-  SceneManager::BeginFrame();
+  BehaviourLoop::RunPendingStarts();
   BehaviourLoop::Update();
   Scheduler::RunFrame();
   BehaviourLoop::RunPendingStarts();
@@ -51,6 +51,7 @@ void Run::Step() {
   // The end of the frame.
   Scheduler::RunEndOfFrame();
   World::Get().EndFrame();
+  SceneManager::EndFrame();
   Mixer::EndFrame();
   Resources::EndFrame();
 }

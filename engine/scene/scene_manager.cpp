@@ -103,7 +103,7 @@ Scene& SceneManager::GetSceneAt(int index) {
 
 Scene& SceneManager::GetActiveScene() { return World::Get().ActiveScene(); }
 
-void SceneManager::BeginFrame() {
+void SceneManager::EndFrame() {
   RemoveUnloadingScenes();
 
   // A request that a waking scene makes is left for the next frame.

@@ -29,7 +29,8 @@ class AsyncOperation {
 };
 
 /// Loads the resource "scenes/<name>". No scene changes in the middle of a frame: every request
-/// waits for the moment before the next round of `Start`s, and they are served in order.
+/// waits for the end of the frame, once it has been drawn, and they are served in order. So the
+/// frame that first draws a new scene does not also carry the work of loading it.
 class SceneManager {
  public:
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name,
@@ -50,8 +51,8 @@ class SceneManager {
   /// After the scene's `Awake`s and `OnEnable`s, before its `Start`s.
   static inline Static<Event<const Scene&, LoadSceneMode>> SceneLoaded;
 
-  /// Serves the requests, then runs all pending `Start`s. The frame loop calls it.
-  static void BeginFrame();
+  /// Serves the requests, then runs all pending `Start`s. The frame loop calls it last.
+  static void EndFrame();
 };
 
 }  // namespace tl

@@ -85,6 +85,7 @@ Ref<GameObject> EngineTest::Spawn(const std::string& yaml) {
 void EngineTest::LoadScene(const std::string& name) {
   SceneManager::LoadScene(name);
   Step();
+  Step();
 }
 
 void EngineTest::Send(const InputEvent& event) {

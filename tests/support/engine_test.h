@@ -50,7 +50,7 @@ class EngineTest : public testing::Test {
   void WriteResource(const std::string& file, const std::string& contents);
   /// Makes an object in the active scene from the text of a prefab file.
   Ref<GameObject> Spawn(const std::string& yaml);
-  /// Loads the scene and steps one frame.
+  /// Loads the scene at the end of one frame, and draws it in the next.
   void LoadScene(const std::string& name);
 
   /// The player, with the mouse's left button; points are screen pixels. Each step takes a frame.

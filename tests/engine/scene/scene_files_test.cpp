@@ -91,6 +91,21 @@ TEST_F(SceneFiles, ALoadIsDoneOnlyAfterItsStarts) {
   EXPECT_TRUE(GameObject::Find("kept"));
 }
 
+TEST_F(SceneFiles, ASceneLoadsAfterTheFrameIsDrawnAndUpdatesInTheNext) {
+  LoadScene("room");
+  const auto updates = std::make_shared<int>(0);
+  SceneManager::SceneLoaded->Add([updates](const Scene&, LoadSceneMode) {
+    FindObjectOfType<Probe>()->Called.Add(
+        [updates](std::string what) { *updates += what == "Update"; });
+  });
+  const auto load = SceneManager::LoadSceneAsync("room");
+  Step();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(*updates, 0);
+  Step();
+  EXPECT_EQ(*updates, 1);
+}
+
 TEST_F(SceneFiles, ABrokenSceneChangesNothingAndTheLastSceneStays) {
   LoadScene("room");
   const auto load = SceneManager::LoadSceneAsync("nowhere");
