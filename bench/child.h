@@ -12,6 +12,10 @@ struct Child {
 
   /// Throws when it cannot be started or fails.
   static Child Run(const std::string& name, std::vector<std::string> arguments);
+  /// Runs it with `GLIBC_TUNABLES` set to `tunables` and passes on what it prints, but for the
+  /// test framework's own lines. Throws when it cannot be started or fails.
+  static void Relay(const std::string& name, std::vector<std::string> arguments,
+                    const std::string& tunables);
 };
 
 /// The figures of `bench_floor`, taken now: they move with whatever else the machine is doing.

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "bench/bench.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
@@ -124,7 +126,19 @@ TEST_F(Figures, Launch) {
   ReportAgainst("launch", Median(game), "ms", Median(floor), kFloorsToALaunch);
 }
 
+// The C library's per-thread caches hold freed blocks that its count of the heap takes as in use,
+// and the drawing driver's threads each fill their own as levels change. So the heap is counted in
+// a run of this figure alone, started with those caches off.
+constexpr std::string_view kThreadCachesOff = "glibc.malloc.tcache_count=0";
+
 TEST_F(Figures, Growth) {
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (!tunables || std::string_view(tunables).find(kThreadCachesOff) == std::string_view::npos) {
+    std::vector<std::string> arguments{"--gtest_filter=Figures.Growth"};
+    if (brief) arguments.emplace_back("--brief");
+    Child::Relay("benchmark", arguments, std::string(kThreadCachesOff));
+    return;
+  }
   constexpr int kChangesToARound = 20;
   constexpr double kHeapNoise = 0.25;  // MiB: the driver's and the mixer's buffers come and go
   const auto round = [this] {
