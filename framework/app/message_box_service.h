@@ -9,6 +9,14 @@ namespace tl {
 class MessagePopup;
 class TimedMessagePopup;
 
+/// The popups' messages by number, in the order in which the startup scene lists them.
+struct MessageNumber {
+  static constexpr int kDone = 0;
+  static constexpr int kLeaving = 1;
+  static constexpr int kLevelBroken = 2;      // a board that cannot be opened; back to the menu
+  static constexpr int kProgressNotKept = 3;  // the data folder takes no saves
+};
+
 /// Owns the two message popups. Its start-up also chooses the language and loads the texts, so it
 /// must be among the application manager's services.
 class MessageBoxService : public ServiceBehaviour {

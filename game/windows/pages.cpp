@@ -15,8 +15,6 @@ REGISTER_TYPE(MenuPage, RuvoBehaviour);
 
 namespace {
 
-constexpr int kDoneMessage = 0;
-constexpr int kLeavingMessage = 1;
 constexpr float kUncoverSeconds = 0.2f;
 
 void ShowUncovered(WindowId page) {
@@ -46,9 +44,9 @@ void ReturnHomeButton::Describe(Type<ReturnHomeButton>& type) {
 }
 
 void ReturnHomeButton::Ask() {
-  ShowMessage(kLeavingMessage, [] {
+  ShowMessage(MessageNumber::kLeaving, [] {
     AppManager::Instance()->ReturnToMainPage();
-    ShowMessage(kDoneMessage, nullptr);
+    ShowMessage(MessageNumber::kDone, nullptr);
   });
 }
 
@@ -66,7 +64,7 @@ void MenuPage::Awake() {
 }
 
 void MenuPage::AskLoadScene() {
-  ShowMessage(kLeavingMessage, [] { AppManager::Instance()->LoadScene("1"); });
+  ShowMessage(MessageNumber::kLeaving, [] { AppManager::Instance()->LoadScene("1"); });
 }
 
 void MenuPage::OpenWindow7() { WindowManager::OpenWindow(WindowId::Settings); }
