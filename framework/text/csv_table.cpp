@@ -5,6 +5,16 @@
 namespace tl {
 
 CsvTable::CsvTable(const AssetRef<TextAsset>& asset) : name_(asset->name), Reader(asset) {
+  ReadRows();
+  if (const std::optional<int> line = Reader.UnclosedQuoteLine()) {
+    Debug::LogError(
+        "The table '{}' has a quote opened on line {} that is never closed; what "
+        "follows it is left out",
+        name_, *line);
+  }
+}
+
+void CsvTable::ReadRows() {
   if (const auto* header = Reader.ReadCsv()) header_.assign(header->begin(), header->end());
   if (header_.size() < 2) {
     Debug::LogError("The table '{}' needs a header of two columns or more", name_);
