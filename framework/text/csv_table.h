@@ -18,6 +18,8 @@ class CsvTable {
   explicit CsvTable(const AssetRef<TextAsset>& asset);
   static CsvTable Load(const AssetRef<TextAsset>& asset) { return CsvTable(asset); }
 
+  /// The asset's, for messages.
+  const std::string& Name() const { return name_; }
   const std::string& SourceText() const { return *Reader.Buffer(); }
   const std::vector<std::string>& Header() const { return header_; }
   const std::vector<Row>& Rows() const { return rows_; }
