@@ -28,9 +28,7 @@ ProgressData& ProgressData::Instance() {
 }
 
 void ProgressData::Reset() {
-  LevelRecord blank;
-  std::ranges::fill(blank.cardIds, LevelRecord::kEmptySlot);
-  records.assign(recordCount, blank);
+  records.assign(recordCount, LevelRecord::Empty());
   unlocked = 0;
 }
 
@@ -96,7 +94,7 @@ CellArray ProgressData::Unflatten(std::vector<int> values) {
   return CellArray(LevelRecord::kColumns, LevelRecord::kRows, std::move(values));
 }
 
-/// Record by record, so that one bad one does not cost the others.
+/// Field by field, so that one bad one costs neither the rest of its record nor the other records.
 void ProgressData::LoadRecords() try {
   const std::string text = SaveStore::GetString(kRecordsKey, "");
   if (text.empty()) return;
@@ -107,9 +105,10 @@ void ProgressData::LoadRecords() try {
   }
   for (std::size_t index = 0; index < std::min(stored.size(), records.size()); ++index) {
     try {
-      LevelRecord record = ReadValue<LevelRecord>(stored[index], ReadContext(false));
-      if (!record.IsSound())
-        throw DataError("a list has the wrong length, or a flip is not 0 or 1");
+      LevelRecord record = LevelRecord::Empty();
+      for (const std::string& fault : record.ReadSoundFields(stored[index])) {
+        Debug::LogWarning("'{}', level {}: {}", kRecordsKey, index, fault);
+      }
       records[index] = std::move(record);
     } catch (const DataError& error) {
       Debug::LogWarning("record {} of '{}' is left out: {}", index, kRecordsKey, error.what());
