@@ -36,8 +36,6 @@ class ByteLineReader {
   /// Up to the next line end (LF, CR, or CR LF); none at the end. `skipControl` first passes over
   /// all control bytes, and so over blank lines.
   std::optional<std::string> ReadLine(bool skipControl = true);
-  /// Of the line that `ReadLine` gave last, counted from 1.
-  int LineNumber() const { return lineNumber_; }
 
   /// The rest of the data. Lines that start with `//` are comments.
   std::map<std::string, std::string> ReadDictionary();
@@ -51,8 +49,8 @@ class ByteLineReader {
  private:
   Bytes buffer_;
   std::size_t offset_ = 0;
-  int lineEnds_ = 0;  // before `offset_`
-  int lineNumber_ = 0;
+  int lineEnds_ = 0;    // before `offset_`
+  int lineNumber_ = 0;  // of the line read last, from 1
   std::optional<int> unclosedQuoteLine_;
 };
 

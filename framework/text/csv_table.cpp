@@ -7,10 +7,8 @@ namespace tl {
 CsvTable::CsvTable(const AssetRef<TextAsset>& asset) : name_(asset->name), Reader(asset) {
   ReadRows();
   if (const std::optional<int> line = Reader.UnclosedQuoteLine()) {
-    Debug::LogError(
-        "The table '{}' has a quote opened on line {} that is never closed; what "
-        "follows it is left out",
-        name_, *line);
+    Debug::LogError("The table '{}' has a quote on line {} that is never closed, and ends there",
+                    name_, *line);
   }
 }
 

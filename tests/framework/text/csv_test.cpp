@@ -72,7 +72,7 @@ TEST_F(CsvTest, AQuoteLeftOpenIsReportedWithItsLineAndCostsOneReading) {
     EXPECT_EQ(table.RowCount(), 0);
     const std::string errors = TakeErrors();
     EXPECT_NE(errors.find("'fixture'"), std::string::npos) << errors;
-    EXPECT_NE(errors.find(std::string("quote opened on ") + place), std::string::npos) << errors;
+    EXPECT_NE(errors.find(std::string("quote on ") + place), std::string::npos) << errors;
   }
 }
 
