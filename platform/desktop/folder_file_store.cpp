@@ -40,7 +40,7 @@ constexpr std::string_view kUniqueLetters = "XXXXXX";
 
 bool IsUniqueLetters(std::string_view text) {
   return text.size() == kUniqueLetters.size() &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
+         std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 /// mkostemp draws each letter from both cases and the digits, where a person types a word or a
