@@ -43,25 +43,12 @@ bool IsUniqueLetters(std::string_view text) {
          std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-/// mkostemp draws each letter from both cases and the digits, where a person types a word or a
-/// number, such as "backup", "Backup" or "202401".
-bool IsTyped(std::string_view letters) {
-  const auto lower = [](unsigned char c) { return std::islower(c) != 0; };
-  const auto upper = [](unsigned char c) { return std::isupper(c) != 0; };
-  const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
-  return (!digit(letters[0]) && std::ranges::all_of(letters.substr(1), lower)) ||
-         std::ranges::all_of(letters, upper) || std::ranges::all_of(letters, digit);
-}
-
-/// By its name today, or by the name that earlier versions gave it, with a dot alone for the mark.
-/// Such an old draft is told from a person's file by its letters, and in about one case in sixty
-/// it is not: then it stays, which loses nothing.
+/// Only the store's own name for a draft: a person's `settings.json.backup` or an old version's
+/// `settings.json.q7Rx2B` cannot be told from a draft by its letters, so it is never one.
 bool IsDraftOf(std::string_view name, std::string_view file) {
   if (!file.starts_with(name)) return false;
   const std::string_view mark = file.substr(name.size());
-  if (mark.starts_with(kDraftMark)) return IsUniqueLetters(mark.substr(kDraftMark.size()));
-  const std::string_view letters = mark.substr(std::min<std::size_t>(1, mark.size()));
-  return mark.starts_with('.') && IsUniqueLetters(letters) && !IsTyped(letters);
+  return mark.starts_with(kDraftMark) && IsUniqueLetters(mark.substr(kDraftMark.size()));
 }
 
 struct Draft {

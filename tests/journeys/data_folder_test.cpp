@@ -51,10 +51,10 @@ TEST_F(DataFolder, ThePlayersOwnFilesOutlastTwoStartsAndTheSaves) {
       {"notes.backup", "shopping"},     {"music.sqlite", "songs"},
       {"app.config", "dark=1"},         {"report.pdf.Ab12Cd", "%PDF"},
       {"photos.backup", "/"},           {"settings.json.backup", "{\"Language\":1003}\n"},
-      {"settings.json.Backup", "{}\n"}, {"settings.json.202401", "{}\n"}};
-  // What a save cut short by a kill leaves: a draft of the game's own file, by today's name and by
-  // the name that earlier versions gave it.
-  const std::vector<std::string> drafts = {"settings.json.draft-q7Rx2B", "settings.json.q7Rx2B"};
+      {"settings.json.Backup", "{}\n"}, {"settings.json.202401", "{}\n"},
+      {"settings.json.q7Rx2B", "{}\n"}};
+  // What a save cut short by a kill leaves: a draft of the game's own file.
+  const std::vector<std::string> drafts = {"settings.json.draft-q7Rx2B"};
   fs::create_directories(dataFolder);
   for (const auto& [name, contents] : players) {
     if (contents == "/") {

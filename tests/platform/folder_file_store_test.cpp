@@ -47,13 +47,12 @@ class PlayersFolder : public testing::Test {
 };
 
 TEST_F(PlayersFolder, OnlyTheStoresOwnDraftsOfAFileAreClearedAsItIsFirstAskedFor) {
-  const std::set<std::string> drafts = {"settings.json.draft-q7Rx2B", "settings.json.draft-backup",
-                                        "settings.json.q7Rx2B", "settings.json.4xk2pm"};
+  const std::set<std::string> drafts = {"settings.json.draft-q7Rx2B", "settings.json.draft-backup"};
   const std::set<std::string> players = {
       "notes.backup",          "report.pdf.Ab12Cd",           "settings.json.backup",
       "settings.json.Backup",  "settings.json.BACKUP",        "settings.json.202401",
       "settings.json.q7Rx2B3", "settings.json.draft-q7Rx2B3", "xsettings.json.q7Rx2B",
-      "settings.json.q7-x2B",  "settings.jsonXq7Rx2B"};
+      "settings.json.q7-x2B",  "settings.jsonXq7Rx2B",        "settings.json.q7Rx2B"};
   for (const std::string& name : drafts) Write(name);
   for (const std::string& name : players) Write(name);
   // What the store never makes: a folder, and a link to one of the player's files.
