@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr float kMaxResolution = 8;
-/// What the rasteriser passes over: it draws no text and no filter, and shows what a clip hides.
+/// Passed over by the rasteriser: text, filters and `<use>` are not drawn, and clips hide nothing.
 constexpr std::string_view kNotDrawn[] = {"text", "clipPath", "filter", "use"};
 
 [[noreturn]] void Fail(const ImageFile& image, const std::string& reason) {
