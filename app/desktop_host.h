@@ -25,7 +25,8 @@ class DesktopHost {
 
  private:
   const Options options_;
-  const std::string resources_;
+  const std::vector<std::string> resourceFolders_;
+  const std::string resources_;  // the game's own
   DesktopDevices machine_;
   SdlWindow window_;
   GlesDevice graphics_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/counted.h"
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
 #include "engine/core/errors.h"
@@ -101,7 +102,8 @@ void ProgressData::LoadRecords() try {
   const Node list = ParseJson(text);
   const std::vector<Node>& stored = list.AsList();
   if (stored.size() != records.size()) {
-    Debug::LogWarning("'{}' holds {} records, not {}", kRecordsKey, stored.size(), recordCount);
+    Debug::LogWarning("'{}' holds {}, not {}", kRecordsKey, Counted(stored.size(), "record"),
+                      recordCount);
   }
   for (std::size_t index = 0; index < std::min(stored.size(), records.size()); ++index) {
     try {

@@ -12,6 +12,7 @@
 
 #include "engine/assets/resource_file.h"
 #include "engine/core/application.h"
+#include "engine/core/counted.h"
 #include "engine/core/screen.h"
 #include "engine/input/base_raycaster.h"
 #include "engine/ui/selectable.h"
@@ -186,11 +187,11 @@ void Monkey::Play(int unlocked) {
     }
     std::string screens;
     for (const std::string& name : seen_.screens) screens += " " + name;
-    fmt::print(
-        "{} events: {} wins, level {} reached, {} new games, {} relaunches, {} quits, "
-        "{} trips home; seen{}\n",
-        events, seen_.wins, std::min(seen_.highest + 1, ProgressData::levelCount), seen_.newGames,
-        seen_.relaunches, seen_.quits, seen_.homecomings, screens);
+    fmt::print("{}: {}, level {} reached, {}, {}, {}, {}; seen{}\n", Counted(events, "event"),
+               Counted(seen_.wins, "win"), std::min(seen_.highest + 1, ProgressData::levelCount),
+               Counted(seen_.newGames, "new game"),
+               Counted(seen_.relaunches, "relaunch", "relaunches"), Counted(seen_.quits, "quit"),
+               Counted(seen_.homecomings, "trip home", "trips home"), screens);
   } catch (const std::exception& error) {
     std::string story;
     for (const std::string& line : story_) story += "\n  " + line;
