@@ -25,7 +25,7 @@ class OpenAlOutput {
   std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context_;
 };
 
-/// One file being played, decoded a little ahead of what is heard.
+/// One file being played, decoded a little ahead of what is heard, and always played as stereo.
 class OpenAlStream {
  public:
   explicit OpenAlStream(const std::string& file);
@@ -41,7 +41,7 @@ class OpenAlStream {
   ALint Ask(ALenum property) const;
 
   SoundFile file_;
-  std::vector<float> samples_;
+  std::vector<float> samples_;  // a piece, as stereo
   ALuint source_ = 0;
   std::array<ALuint, 6> buffers_{};
   std::vector<ALuint> spareBuffers_;
