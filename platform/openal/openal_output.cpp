@@ -64,6 +64,7 @@ OpenAlStream::~OpenAlStream() {
 bool OpenAlStream::Advance(const VoiceSettings& settings) {
   alSourcef(source_, AL_GAIN, settings.gain);
   alSourcef(source_, AL_PITCH, settings.pitch);
+  if (Ask(AL_SOURCE_STATE) == AL_PAUSED) alSourcePlay(source_);
 
   // Asked first: should the source run dry during this call, starting it would repeat a piece.
   const bool idle = Ask(AL_SOURCE_STATE) != AL_PLAYING;
@@ -77,6 +78,10 @@ bool OpenAlStream::Advance(const VoiceSettings& settings) {
   while (!spareBuffers_.empty() && QueueNextPiece(settings.loop)) {
   }
   return true;
+}
+
+void OpenAlStream::Hold() {
+  if (Ask(AL_SOURCE_STATE) == AL_PLAYING) alSourcePause(source_);
 }
 
 bool OpenAlStream::QueueNextPiece(bool loop) {

@@ -33,8 +33,11 @@ class OpenAlStream {
   OpenAlStream& operator=(const OpenAlStream&) = delete;
   ~OpenAlStream();
 
-  /// Applies the settings and tops the queue up. False once the last sample has been heard.
+  /// Applies the settings and tops the queue up, going on where it was held. False once the last
+  /// sample has been heard.
   bool Advance(const VoiceSettings& settings);
+  /// Stops where it is, until the next `Advance`.
+  void Hold();
 
  private:
   bool QueueNextPiece(bool loop);

@@ -136,5 +136,37 @@ TEST_F(OpenAlTest, EverySoundIsHeardAtItsFilesLevelTimesItsGain) {
   }
 }
 
+TEST_F(OpenAlTest, APauseIsSilenceAfterWhichTheSoundGoesOnWhereItWas) {
+  constexpr int kFrames = kRate / 2;
+  constexpr float kStep = 0.5f / kFrames;
+  // A rising line tells each place in the file from every other.
+  const std::string ramp = folder + "/ramp.wav";
+  WriteSound(ramp, 1, kFrames, [](int frame, int) { return 0.25f + kStep * frame; });
+  const Recording heard = Heard([&](OpenAlAudio& device) {
+    const int voice = device.Play(ramp, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    device.SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(device.IsPlaying(voice));
+    device.SetPaused(false);
+    AwaitEnd(device, voice);
+  });
+
+  std::size_t sounding = 0, breaks = 0;
+  float last = 0;
+  for (std::size_t frame = 0; frame < heard.Frames(); ++frame) {
+    const float sample = heard.At(frame, 0);
+    if (sample == 0) continue;
+    if (last != 0) {
+      EXPECT_NEAR(sample - last, kStep, kStep / 2) << frame;
+      if (heard.At(frame - 1, 0) == 0) ++breaks;
+    }
+    ++sounding;
+    last = sample;
+  }
+  EXPECT_EQ(sounding, static_cast<std::size_t>(kFrames));
+  EXPECT_EQ(breaks, 1u);
+}
+
 }  // namespace
 }  // namespace tl
