@@ -66,9 +66,11 @@ void DesktopHost::Frame() {
   Screen::SetSize(width, height);
   events_.Poll(events_.IsMinimised() ? kMinimisedPollSeconds : 0);
 
-  const bool away = events_.IsMinimised() || events_.LostFocus();
-  if (std::exchange(paused_, away) != away) run_.SetPaused(away);
-  if (events_.IsMinimised()) return;
+  // Minimised is the application's pause. Without the focus alone, the game plays on and is heard.
+  const bool minimised = events_.IsMinimised(), unfocused = events_.LostFocus();
+  if (std::exchange(minimised_, minimised) != minimised) run_.SetPaused(minimised);
+  if (!std::exchange(unfocused_, unfocused) && unfocused) run_.LoseFocus();
+  if (minimised) return;
   run_.Step();
   window_.Swap();
 }

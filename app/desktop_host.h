@@ -35,7 +35,7 @@ class DesktopHost {
   SdlShell shell_;
   FreeTypeFonts fonts_;
   Run run_;  // last, so that it ends while its devices still exist
-  bool paused_ = false;
+  bool minimised_ = false, unfocused_ = false;
 };
 
 }  // namespace tl

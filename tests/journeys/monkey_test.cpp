@@ -158,7 +158,7 @@ void Monkey::Play(int unlocked) {
       {"drag with two fingers", 4, &Monkey::DragWithTwoFingers},
       {"hurry", 8, &Monkey::Hurry},
       {"resize", 3, &Monkey::Resize},
-      {"lose focus", 3, &Monkey::LoseFocus},
+      {"lose focus or minimise", 3, &Monkey::LoseFocus},
       {"relaunch", 1, &Monkey::Relaunch},
       {"solve from the start", 6, &Monkey::SolveFromTheStart},
       {"idle", 2, &Monkey::Idle},
@@ -343,8 +343,14 @@ void Monkey::Resize() {
 void Monkey::LoseFocus() {
   if (OneIn(2)) Queue(InputEvent::Kind::PointerDown, SomethingTappable());
   Step();
+  if (OneIn(2)) {
+    run->LoseFocus();
+    Step(Between(0, 30));
+    return;
+  }
+  // Minimised: no frame runs until the window is back.
   run->SetPaused(true);
-  Step(Between(0, 30));
+  clock.Advance(Between(0, 30) * kFrameSeconds);
   run->SetPaused(false);
 }
 
