@@ -21,7 +21,7 @@ static_assert(LevelText::kColumns == LevelRecord::kColumns &&
               LevelText::kRows == LevelRecord::kRows);
 static_assert(LevelText::kMostCards == LevelRecord::kCardSlots);
 
-CellArray CellsOf(const LevelText& level) {
+CellArray CheckedCells(const LevelText& level) {
   if (!level.fault.empty()) throw DataError(level.fault);
   return CellArray(level.columns, level.rows, level.cells);
 }
@@ -84,11 +84,11 @@ std::optional<std::string> LoadText(const std::string& path, bool fromResources)
   return fromResources ? LoadFromResources(path) : ReadFile(path);
 }
 
-CellArray ParseCells(std::string_view text) { return CellsOf(LevelText::ReadAnySize(text)); }
+CellArray ParseCells(std::string_view text) { return CheckedCells(LevelText::ReadAnySize(text)); }
 
 LevelGrid Parse(const std::string& path) {
   LevelGrid grid;
-  grid.cells = CellsOf(LevelText::Read(LoadFromResources(path)));
+  grid.cells = CheckedCells(LevelText::Read(LoadFromResources(path)));
   grid.cardCount = static_cast<int>(grid.cells.DistinctValues().size());
   grid.levelName = LevelName(path);
   AddCardVisuals(grid);
