@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/counted.h"
+
 namespace tl {
 namespace {
 
@@ -36,10 +38,6 @@ std::optional<int> WholeNumber(std::string_view field) {
   const auto [stop, error] = std::from_chars(field.data(), end, value);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return value;
-}
-
-std::string Counted(std::size_t count, std::string_view noun) {
-  return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
 }
 
 class Reader {

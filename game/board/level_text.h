@@ -12,7 +12,8 @@ namespace tl {
 /// free, a negative number is fixed, and 1 to 20 are cards. White space around a number is
 /// allowed, and so is a comma after the last cell of a row, as the editor prints boards.
 ///
-/// It needs nothing but the standard library and fmt, so that the level tool can build it too.
+/// It needs nothing but the standard library, fmt and the engine's string helpers, so that the
+/// level tool can build it too.
 struct LevelText {
   static constexpr int kColumns = 16, kRows = 9;  // the size of every level
   static constexpr int kMostCards = 20;           // the flips that a progress record can keep
