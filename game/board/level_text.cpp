@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/counted.h"
+#include "engine/core/whole_number.h"
 
 namespace tl {
 namespace {
@@ -29,15 +29,6 @@ std::vector<std::string_view> FieldsOf(std::string_view line) {
   const std::string_view last = line.substr(start);
   if (fields.empty() || !WithoutBlanks(last).empty()) fields.push_back(last);
   return fields;
-}
-
-/// Decimal digits, with a minus or not; none when they do not fit an int.
-std::optional<int> WholeNumber(std::string_view field) {
-  int value = 0;
-  const char* const end = field.data() + field.size();
-  const auto [stop, error] = std::from_chars(field.data(), end, value);
-  if (error != std::errc{} || stop != end) return std::nullopt;
-  return value;
 }
 
 class Reader {

@@ -12,7 +12,7 @@ namespace tl {
 /// free, a negative number is fixed, and 1 to 20 are cards. White space around a number is
 /// allowed, and so is a comma after the last cell of a row, as the editor prints boards.
 ///
-/// It needs nothing but the standard library, fmt and the engine's string helpers, so that the
+/// It needs nothing but the standard library, fmt and headers of the engine core, so that the
 /// level tool can build it too.
 struct LevelText {
   static constexpr int kColumns = 16, kRows = 9;  // the size of every level

@@ -100,6 +100,9 @@ TEST(LevelFormats, ReadALevelAsTheGameAndTheEditorDo) {
   EXPECT_EQ(ParseBoard(everyLineEnd(",\n")), ParseBoard(text));
   EXPECT_EQ(ParseBoard(everyLineEnd(" \r\n")), ParseBoard(text));
   EXPECT_EQ(ParseBoard("-7" + text.substr(2)), ParseBoard(text));  // any negative number is fixed
+  std::string signedCard = text;
+  signedCard.replace(signedCard.find(",1,"), 3, ",+1,");  // as the game has always read it
+  EXPECT_EQ(ParseBoard(signedCard), ParseBoard(text));
   EXPECT_THAT(ParseBoard(FormatBoard(Sketch({".2."}))).Faults(), Contains("card 1 is missing"));
 }
 

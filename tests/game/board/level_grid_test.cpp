@@ -31,7 +31,7 @@ std::string LevelOf(const std::vector<std::string>& bottomLines) {
 
 TEST(LevelText, RowsRunUpwardAndMaySpaceTheirCellsOrEndInACommaAsTheEditorPrints) {
   const CellArray cells(3, 2, {7, 20, -2, 0, 1, 1});
-  EXPECT_EQ(ParseCells("0,1,1\r\n 7 , 20 ,-2\r\n"), cells);
+  EXPECT_EQ(ParseCells("0,1,+1\r\n 7 , 20 ,-2\r\n"), cells);
   EXPECT_EQ(ParseCells("0,1,1,\n7,20,-2, \r\n"), cells);
 }
 
@@ -39,7 +39,7 @@ TEST(LevelText, AFileThatBreaksTheRuleIsRefusedAtItsFirstFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"0,1,1\n1,x,1\n", "line 2, cell 2: 'x' is no number"},
       {"0,1,1\n1,1.5,1\n", "line 2, cell 2: '1.5' is no number"},
-      {"0,1,+1\n", "line 1, cell 3: '+1' is no number"},
+      {"0,1,+-1\n", "line 1, cell 3: '+-1' is no number"},
       {"0,1,99999999999\n", "line 1, cell 3: '99999999999' is no number"},
       {"0,,1\n", "line 1, cell 2 is empty"},
       {"0,21,1\n", "line 1, cell 2: 21 is no card; cards run from 1 to 20"},
