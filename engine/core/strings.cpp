@@ -1,24 +1,14 @@
 #include "engine/core/strings.h"
 
 #include <bit>
-#include <charconv>
 #include <stdexcept>
+
+#include "engine/core/whole_number.h"
 
 namespace tl {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Integer value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end) return std::nullopt;
-  return value;
-}
 
 /// Takes one character off the front of a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
@@ -71,7 +61,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
-std::optional<int> TryParseInt(std::string_view text) { return ParseInteger<int>(text); }
+std::optional<int> TryParseInt(std::string_view text) { return WholeNumber(Trim(text)); }
 
 int ParseInt(std::string_view text) {
   if (const auto value = TryParseInt(text)) return *value;

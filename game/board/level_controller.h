@@ -80,11 +80,18 @@ class LevelController : public MonoBehaviour {
   enum class TutorialState { None, OnFirstCard, OnSecondCard, AtGoal };
 
   // level_controller_setup.cpp
-  void LoadLevel(bool restarting);
+  /// True when the saved board and flips of the level's record may be used.
+  bool LoadLevel(bool restarting);
+  /// Without cells, and with the fault in the log, when the level cannot be loaded.
   LevelGrid ParseLevel(int index) const;
-  void RestoreSavedBoard();
+  /// False when there is a saved board, but it does not fit the level.
+  bool RestoreSavedBoard();
   void SetCameraSize();
-  void BuildBoard(bool restarting, int index, Entrance entrance);
+  /// False, with no card and no cells left, when a card cannot be built.
+  bool BuildBoard(bool restarting, int index, Entrance entrance);
+  /// A board without cards is no board: the player is told, and led back to the menu.
+  void RefuseLevel();
+  Coroutine TellThePlayer();
   void RefreshYearLabels();
   void HookYearLabel();
   void UnhookYearLabel();

@@ -4,6 +4,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
+#include "framework/app/app_manager.h"
+#include "framework/app/message_box_service.h"
 #include "framework/camera/camera_centering.h"
 #include "framework/tools/cell_markers.h"
 #include "game/board/board_builder.h"
@@ -37,8 +39,8 @@ bool HasSamePieces(const CellArray& level, const CellArray& saved) {
 
 void LevelController::SetupLevel(Entrance entrance, bool restarting) {
   solved = false;
-  LoadLevel(restarting);
-  BuildBoard(restarting, levelIndex, entrance);
+  const bool fromRecord = LoadLevel(restarting);
+  if (!grid->Cells() || !BuildBoard(!fromRecord, levelIndex, entrance)) RefuseLevel();
   RefreshYearLabels();
   PlayLevelMusic();
   RaiseLevelBuilt();
@@ -66,14 +68,15 @@ void LevelController::Restart() {
   DestroyGuide();
 }
 
-void LevelController::LoadLevel(bool restarting) {
+bool LevelController::LoadLevel(bool restarting) {
   levelNames = LevelFileLoader::LevelNames();
   levelCount = static_cast<int>(levelNames.size());
   levelIndex = std::clamp(*LevelFlowManager::CurrentLevelIndex, 0, levelCount - 1);
   grid = std::make_shared<LevelGrid>(ParseLevel(levelIndex));
-  if (!grid->Cells()) return;
-  if (!restarting) RestoreSavedBoard();
+  if (!grid->Cells()) return false;
+  const bool fromRecord = !restarting && RestoreSavedBoard();
   SetCameraSize();
+  return fromRecord;
 }
 
 LevelGrid LevelController::ParseLevel(int index) const {
@@ -89,16 +92,18 @@ LevelGrid LevelController::ParseLevel(int index) const {
   }
 }
 
-void LevelController::RestoreSavedBoard() {
+bool LevelController::RestoreSavedBoard() {
   const std::optional<CellArray> saved = ProgressData::Instance().SavedGrid(levelIndex);
-  if (!saved) return;
+  if (!saved) return true;
   if (!HasSamePieces(grid->cells, *saved)) {
-    return Debug::LogWarning(
-        "the board saved for {} has other cards than the level; starting afresh",
-        grid->LevelName());
+    Debug::LogWarning("the board saved for {} has other cards than the level; starting afresh",
+                      grid->LevelName());
+    grid->ResetCardStates();  // a flip kept in a picture since an earlier visit
+    return false;
   }
   grid->SetCells(*saved);
   Invoke("CheckWinIfSolved", kReplayDelay);
+  return true;
 }
 
 void LevelController::SetCameraSize() {
@@ -106,10 +111,27 @@ void LevelController::SetCameraSize() {
   cameraCentering->SetSize(static_cast<float>(grid->Height()), static_cast<float>(grid->Width()));
 }
 
-void LevelController::BuildBoard(bool restarting, int index, Entrance entrance) try {
+bool LevelController::BuildBoard(bool restarting, int index, Entrance entrance) try {
   if (builder) builder->Init(restarting, index, grid, entrance);
+  return true;
 } catch (const std::exception& error) {
   Debug::LogError("cannot build the cards of {}: {}", grid->LevelName(), error.what());
+  builder->DestroyAll();
+  grid = std::make_shared<LevelGrid>();
+  return false;
+}
+
+void LevelController::RefuseLevel() { StartCoroutine(TellThePlayer()); }
+
+Coroutine LevelController::TellThePlayer() {
+  // The way back to the menu is shut until the scene that holds this board has its page.
+  while (AppManager::Instance() && !AppManager::Instance()->PendingScene().empty()) {
+    co_yield NextFrame{};
+  }
+  if (const Ref<MessageBoxService> messages = MessageBoxService::Instance()) {
+    messages->ShowMessage(MessageNumber::kLevelBroken, true,
+                          [] { AppManager::Instance()->ReturnToMainPage(); });
+  }
 }
 
 void LevelController::RefreshYearLabels() {

@@ -6,6 +6,8 @@
 #include "engine/core/strings.h"
 #include "engine/scene/prefab.h"
 #include "framework/tools/text_tools.h"
+#include "game/board/level_record.h"
+#include "game/board/level_text.h"
 #include "game/cards/card_visual.h"
 
 namespace tl::LevelFileLoader {
@@ -14,6 +16,15 @@ namespace {
 constexpr const char* kIdMarker = "File_";
 constexpr const char* kLevelFolder = "levels/";
 constexpr const char* kCardFolder = "cards/";
+
+static_assert(LevelText::kColumns == LevelRecord::kColumns &&
+              LevelText::kRows == LevelRecord::kRows);
+static_assert(LevelText::kMostCards == LevelRecord::kCardSlots);
+
+CellArray CheckedCells(const LevelText& level) {
+  if (!level.fault.empty()) throw DataError(level.fault);
+  return CellArray(level.columns, level.rows, level.cells);
+}
 
 void AddCardVisuals(LevelGrid& grid) {
   for (const Ref<CardVisual>& visual : LoadCardAssets(grid.levelName)) {
@@ -24,6 +35,16 @@ void AddCardVisuals(LevelGrid& grid) {
     }
     visual->CutTo(grid.cells.CellsOf(*id));
     grid.cardVisuals.push_back({*id, visual});
+  }
+}
+
+/// A card without a picture would be an invisible wall.
+void RequirePictures(const LevelGrid& grid) {
+  for (const int id : grid.cells.DistinctValues()) {
+    if (id > 0 && !grid.FindVisual(id)) {
+      throw DataError(
+          fmt::format("card {} has no picture in {}{}", id, kCardFolder, grid.levelName));
+    }
   }
 }
 
@@ -63,28 +84,15 @@ std::optional<std::string> LoadText(const std::string& path, bool fromResources)
   return fromResources ? LoadFromResources(path) : ReadFile(path);
 }
 
-CellArray ParseCells(std::string_view text) {
-  const auto lines = Split(text, '\n');
-  const std::size_t width = Split(lines[0], ',').size();
-  const std::size_t height = lines.size() - 1;  // what follows the last line feed is no row
-
-  std::vector<int> values;
-  for (std::size_t line = height; line-- > 0;) {
-    const auto fields = Split(lines[line], ',');
-    if (fields.size() < width) {
-      throw DataError(fmt::format("line {} has {} cells, not {}", line + 1, fields.size(), width));
-    }
-    for (std::size_t x = 0; x < width; ++x) values.push_back(TryParseInt(fields[x]).value_or(0));
-  }
-  return CellArray(static_cast<int>(width), static_cast<int>(height), std::move(values));
-}
+CellArray ParseCells(std::string_view text) { return CheckedCells(LevelText::ReadAnySize(text)); }
 
 LevelGrid Parse(const std::string& path) {
   LevelGrid grid;
-  grid.cells = ParseCells(LoadFromResources(path));
+  grid.cells = CheckedCells(LevelText::Read(LoadFromResources(path)));
   grid.cardCount = static_cast<int>(grid.cells.DistinctValues().size());
   grid.levelName = LevelName(path);
   AddCardVisuals(grid);
+  RequirePictures(grid);
   return grid;
 }
 

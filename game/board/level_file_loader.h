@@ -16,8 +16,7 @@ NAMED_ENUM(LevelFileId, File_lvl01, File_lvl02, File_lvl03, File_lvl04, File_lvl
            File_lvl21, File_lvl22, File_lvl23, File_lvl24, File_lvl25, File_lvl26, File_lvl27,
            File_lvl28, File_lvl29, File_lvl30, File_lvl31);
 
-/// Reads levels. A level file has one line of comma-separated cells for each row, the top row
-/// first, and every row ends with a line feed.
+/// Reads levels, by the rule of `LevelText`.
 namespace LevelFileLoader {
 
 /// The resource path of every level, in playing order.
@@ -32,10 +31,12 @@ std::string LoadFromResources(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& file);
 std::optional<std::string> LoadText(const std::string& path, bool fromResources);
 
-/// A field that is no integer is an empty cell. Throws `DataError` on a row shorter than the first.
+/// Cells of any size, as the text has them. Throws `DataError`, naming the place, where the text
+/// breaks the rule.
 CellArray ParseCells(std::string_view text);
 
-/// The level at a resource path, with its pictures cut to their cards. Throws `DataError`.
+/// The level at a resource path, with its pictures cut to their cards. Throws `DataError` unless it
+/// is a level of the shipped size and every card has a picture.
 LevelGrid Parse(const std::string& path);
 
 /// The prefabs of a level's pictures.

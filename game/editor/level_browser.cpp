@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/tools/file_tools.h"
-#include "game/editor/level_draft.h"
+#include "game/board/level_text.h"
 #include "game/editor/level_preview.h"
 
 namespace tl {
@@ -92,12 +92,13 @@ void LevelBrowser::Load(const std::string& path) {
     if (!text) throw DataError("the file is missing, or cannot be read");
     Debug::Write(LogLevel::Info, *text);
 
-    LevelDraft draft = LevelDraft::Read(*text, preview->settings->width, preview->settings->height);
-    preview->grid = std::move(draft.cells);
+    // The game's own reading, which shows what it can of a level that the game would refuse.
+    LevelText level = LevelText::Read(*text, preview->settings->width, preview->settings->height);
+    preview->grid = CellArray(level.columns, level.rows, std::move(level.cells));
     preview->LoadLevel(LevelName(path));
     preview->SetEnabled(true);
     status->text = FileName(path);
-    if (!draft.fault.empty()) Report(path, draft.fault);
+    if (!level.fault.empty()) Report(path, level.fault);
   } catch (const std::exception& error) {
     Report(path, error.what());
   }

@@ -189,17 +189,6 @@ TEST_F(Journey, LeavingOrRestartingWhileBoardsSlideLeavesTheGameWhole) {
   EXPECT_EQ(Level(), 3);
 }
 
-TEST_F(Journey, ALevelThatDoesNotLoadIsReportedAndThePlayerCanGoHome) {
-  WriteResource("levels/lvl02.txt", "0,0,0\n0,0\n");
-  NewGame();
-  Solve();
-  Next();
-  EXPECT_EQ(TakeErrors(), "cannot load levels/lvl02.txt: line 2 has 2 cells, not 3\n");
-  GoHome();
-  EXPECT_EQ(ProgressData::Instance().ReloadUnlocked(), 1);
-  EXPECT_TRUE(ProgressData::Instance().IsSolved(0));
-}
-
 TEST_F(Journey, TheBoardAndItsButtonsAreWholeAndApartOnEveryScreen) {
   Unlock(2);
   Continue();

@@ -89,18 +89,34 @@ TEST(LevelBoard, NamesItsFaults) {
   EXPECT_THAT(Sketch({}).Faults(), Contains("the board is solved already"));
 }
 
+TEST(LevelFormats, ReadALevelAsTheGameAndTheEditorDo) {
+  const std::string text = FormatBoard(Sketch({".1."}));
+  const auto everyLineEnd = [&](const std::string& ending) {
+    std::string changed;
+    for (const char c : text) changed += c == '\n' ? ending : std::string(1, c);
+    return changed;
+  };
+  // As the editor prints a board, and as some editors save a file.
+  EXPECT_EQ(ParseBoard(everyLineEnd(",\n")), ParseBoard(text));
+  EXPECT_EQ(ParseBoard(everyLineEnd(" \r\n")), ParseBoard(text));
+  EXPECT_EQ(ParseBoard("-7" + text.substr(2)), ParseBoard(text));  // any negative number is fixed
+  std::string signedCard = text;
+  signedCard.replace(signedCard.find(",1,"), 3, ",+1,");  // as the game has always read it
+  EXPECT_EQ(ParseBoard(signedCard), ParseBoard(text));
+  EXPECT_THAT(ParseBoard(FormatBoard(Sketch({".2."}))).Faults(), Contains("card 1 is missing"));
+}
+
 TEST(LevelFormats, SayWhatIsWrongWithAFile) {
   const std::string text = FormatBoard(Sketch({".1."}));
   const std::pair<std::string, const char*> cases[] = {
-      {text.substr(0, text.size() - 1), "line feed"},
-      {text.substr(3), "line 1: expected 16 cells"},
-      {"x" + text, "not 'x-1'"},
-      {"21" + text.substr(2), "not '21'"},
-      {FormatBoard(Sketch({".2."})), "card 1 is missing"},
+      {text.substr(0, text.size() - 1), "line 9 does not end in a line feed"},
+      {text.substr(3), "line 1 has 15 cells, not 16"},
+      {"x" + text, "line 1, cell 1: 'x-1' is no number"},
+      {"21" + text.substr(2), "line 1, cell 1: 21 is no card; cards run from 1 to 20"},
+      {text + "0\n", "the file has 10 lines, not 9"},
   };
-  for (const auto& flawed : cases) {
-    EXPECT_THAT([&] { ParseBoard(flawed.first); },
-                ThrowsMessage<std::runtime_error>(HasSubstr(flawed.second)));
+  for (const auto& [flawed, fault] : cases) {
+    EXPECT_THAT([&] { ParseBoard(flawed); }, ThrowsMessage<std::runtime_error>(fault)) << fault;
   }
   EXPECT_THROW(ParseDrags("1 LX\n"), std::runtime_error);
   EXPECT_THAT([] { Level(0); }, ThrowsMessage<std::runtime_error>(HasSubstr("lvl00.txt")));

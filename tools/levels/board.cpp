@@ -35,13 +35,17 @@ std::vector<std::string> Board::Faults() const {
   if (obstacles.Meets(kEntrance | kExit)) faults.push_back("an obstacle covers an end of the path");
   if (IsSolved()) faults.push_back("the board is solved already");
   if (cards.size() < kNamedCards) faults.push_back("a named card is missing");
-  for (int id = 1; const CellSet& card : cards) {
+  for (int id = 1; id <= std::ssize(cards); ++id) {
+    const CellSet& card = cards[id - 1];
+    if (card.Empty()) {
+      faults.push_back(fmt::format("card {} is missing", id));
+      continue;
+    }
     if (!IsOnePiece(card)) faults.push_back(fmt::format("card {} is not one piece", id));
     if (HasHole(card)) faults.push_back(fmt::format("card {} encloses a hole", id));
     if (id <= kNamedCards && !HoldsCaption(card)) {
       faults.push_back(fmt::format("card {} has no room for its caption", id));
     }
-    ++id;
   }
   return faults;
 }

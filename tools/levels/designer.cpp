@@ -40,7 +40,8 @@ Board Pack(Board board, Random& random) {
   return board;
 }
 
-Appraisal FirstDraft(const Board& sketch, int drags, Random& random) {
+Appraisal FirstDraft(Board sketch, int drags, Random& random) {
+  std::erase_if(sketch.cards, [](const CellSet& card) { return card.Empty(); });  // ids left out
   for (int attempt = 0; attempt < kPackingAttempts; ++attempt) {
     const Board board = sketch.cards.empty() ? Pack(sketch, random) : sketch;
     if (auto draft = Appraise(board, drags, kMostStates)) return *draft;

@@ -7,11 +7,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/board/level_text.h"
+
 namespace tl::levels {
 namespace {
 
 constexpr int kFree = 0;
 constexpr int kObstacle = -1;
+
+static_assert(LevelText::kColumns == kColumns && LevelText::kRows == kRows);
+static_assert(LevelText::kMostCards == kMaxCards);
 
 void Require(bool holds, int line_index, std::string_view expected) {
   if (!holds)
@@ -63,25 +68,19 @@ auto Load(const std::filesystem::path& file, auto parse) try {
 }  // namespace
 
 Board ParseBoard(const std::string& text) {
-  const auto lines = Split(text, '\n');
-  if (lines.size() != kRows || !text.ends_with('\n')) {
-    throw std::runtime_error(fmt::format("expected {} lines, each ended by a line feed", kRows));
-  }
+  const LevelText level = LevelText::Read(text, kColumns, kRows);
+  if (!level.fault.empty()) throw std::runtime_error(level.fault);
   Board board;
   for (int row = 0; row < kRows; ++row) {
-    const auto fields = Split(lines[row], ',');
-    Require(fields.size() == kColumns, row, fmt::format("{} cells", kColumns));
     for (int column = 0; column < kColumns; ++column) {
-      const int value = ParseValue(fields[column], kObstacle, row);
+      // The level's rows run from the bottom up, and the board's from the top down.
+      const int value =
+          level.cells[static_cast<std::size_t>((kRows - 1 - row) * kColumns + column)];
       if (value == kFree) continue;
       if (value > std::ssize(board.cards)) board.cards.resize(value);
-      CellSet& owner = value == kObstacle ? board.obstacles : board.cards[value - 1];
+      CellSet& owner = value < kFree ? board.obstacles : board.cards[value - 1];
       owner |= CellSet::Of(CellAt(column, row));
     }
-  }
-  for (int id = 1; id <= std::ssize(board.cards); ++id) {
-    if (board.cards[id - 1].Empty())
-      throw std::runtime_error(fmt::format("card {} is missing", id));
   }
   return board;
 }

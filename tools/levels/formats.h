@@ -6,10 +6,12 @@
 
 #include "tools/levels/board.h"
 
-// Boards and solutions as text. Reading is stricter than the game's: it throws at the first flaw.
+// Boards and solutions as text. A level is read by the game's own rule, `LevelText`; reading throws
+// at the first flaw.
 namespace tl::levels {
 
-/// A level file: nine lines of sixteen numbers; 0 is free, -1 an obstacle, the rest card ids.
+/// A level file: nine lines of sixteen numbers; 0 is free, a negative number an obstacle, and 1 to
+/// 20 are cards. A missing card is no flaw of the file, but one of the board's `Faults`.
 Board ParseBoard(const std::string& text);
 Board LoadBoard(const std::filesystem::path& file);
 std::string FormatBoard(const Board& board);

@@ -16,7 +16,8 @@ bool IsStep(Vector2 from, Vector2 to) {
 
 }  // namespace
 
-/// A level file, read as the level controller reads one, then searched for the winning path.
+/// A level file of any size, read by the rule of every level reader, then searched for the winning
+/// path.
 void ReadLevelText(std::string_view input) {
   LevelGrid grid;
   try {

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/errors.h"
+#include "engine/core/strings.h"
 #include "game/board/board_builder.h"
 #include "game/board/level_file_loader.h"
+#include "game/board/level_text.h"
 #include "game/board/path_finder.h"
 #include "game/cards/card.h"
 #include "game/cards/card_visual.h"
@@ -11,11 +15,65 @@ namespace {
 
 using LevelFileLoader::ParseCells;
 using LevelFiles = EngineTest;
+using testing::ThrowsMessage;
 
-TEST(LevelText, RowsRunUpwardAndOddFieldsAreEmpty) {
-  EXPECT_EQ(ParseCells("0,1,1\r\n x , 7 ,-2,9\r\n"), CellArray(3, 2, {0, 7, -2, 0, 1, 1}));
-  EXPECT_EQ(ParseCells(",1.5\n3,4"), CellArray(2, 1, {0, 0}));
-  EXPECT_THROW(ParseCells("1,2\n3\n"), DataError);
+/// A level of the shipped size with these lines at its bottom, each filled out with free cells.
+std::string LevelOf(const std::vector<std::string>& bottomLines) {
+  std::vector<std::string> lines(LevelText::kRows - bottomLines.size(), "0");
+  lines.insert(lines.end(), bottomLines.begin(), bottomLines.end());
+  std::string text;
+  for (std::string& line : lines) {
+    for (auto cells = Split(line, ',').size(); cells < LevelText::kColumns; ++cells) line += ",0";
+    text += line + '\n';
+  }
+  return text;
+}
+
+TEST(LevelText, RowsRunUpwardAndMaySpaceTheirCellsOrEndInACommaAsTheEditorPrints) {
+  const CellArray cells(3, 2, {7, 20, -2, 0, 1, 1});
+  EXPECT_EQ(ParseCells("0,1,+1\r\n 7 , 20 ,-2\r\n"), cells);
+  EXPECT_EQ(ParseCells("0,1,1,\n7,20,-2, \r\n"), cells);
+}
+
+TEST(LevelText, AFileThatBreaksTheRuleIsRefusedAtItsFirstFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0,1,1\n1,x,1\n", "line 2, cell 2: 'x' is no number"},
+      {"0,1,1\n1,1.5,1\n", "line 2, cell 2: '1.5' is no number"},
+      {"0,1,+-1\n", "line 1, cell 3: '+-1' is no number"},
+      {"0,1,99999999999\n", "line 1, cell 3: '99999999999' is no number"},
+      {"0,,1\n", "line 1, cell 2 is empty"},
+      {"0,21,1\n", "line 1, cell 2: 21 is no card; cards run from 1 to 20"},
+      {"0,1,1\n1,1,1,0\n", "line 2 has 4 cells, not 3"},
+      {"0,1,1\n1,1,1,,\n", "line 2 has 4 cells, not 3"},
+      {"0,1,1\n1\n", "line 2 has 1 cell, not 3"},
+      {"0,1,1\n\n1,1,1\n", "line 2 is empty"},
+      {"0,1,1\n1,1,1", "line 2 does not end in a line feed"},
+      {" \n", "line 1 is empty"},
+      {"", "the file is empty"},
+  };
+  for (const auto& [text, fault] : cases) {
+    EXPECT_THAT([&] { ParseCells(text); }, ThrowsMessage<DataError>(fault)) << text;
+  }
+}
+
+TEST(LevelText, ReadsAsFarAsItMakesSenseSoThatTheEditorCanShowTheRest) {
+  const struct {
+    const char* text;
+    std::vector<int> bottomUp;
+    const char* fault;
+  } cases[] = {
+      {"1, 2\r\n-3,4,\r\n", {-3, 4, 1, 2}, ""},
+      {"1,2\n3,4", {3, 4, 1, 2}, "line 2 does not end in a line feed"},
+      {"1\n3,x\n", {3, 0, 1, 0}, "line 1 has 1 cell, not 2"},
+      {"1,2,9\n3,4\n", {3, 4, 1, 2}, "line 1 has 3 cells, not 2"},
+      {"1,2\n3,4\n9,9\n", {3, 4, 1, 2}, "the file has 3 lines, not 2"},
+      {"", {0, 0, 0, 0}, "the file has 0 lines, not 2"},
+  };
+  for (const auto& each : cases) {
+    const LevelText level = LevelText::Read(each.text, 2, 2);
+    EXPECT_EQ(level.cells, each.bottomUp) << each.text;
+    EXPECT_EQ(level.fault, each.fault) << each.text;
+  }
 }
 
 TEST(LevelGrid, OutsideIsEmptyToReadButBlockedToEnter) {
@@ -29,7 +87,7 @@ TEST(LevelGrid, OutsideIsEmptyToReadButBlockedToEnter) {
 }
 
 TEST_F(LevelFiles, APictureWithABadOrRepeatedIdIsLeftOut) {
-  WriteResource("levels/tiny.txt", "0,1,1\n1,1,-2\n");
+  WriteResource("levels/tiny.txt", LevelOf({"0,1,1", "1,1,-2"}));
   WriteResource("cards/tiny.yaml", R"(
 base: cards/card
 variants:
@@ -45,9 +103,33 @@ variants:
   EXPECT_THROW(LevelFileLoader::Parse("levels/none"), DataError);
 }
 
+TEST_F(LevelFiles, ALevelIsRefusedWholeForACardWithoutAPictureOrTheWrongSize) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool hasPictures;  // of card 1
+    const char* fault;
+  } cases[] = {
+      {"second", LevelOf({"1,0,2"}), true, "card 2 has no picture in cards/second"},
+      {"bare", LevelOf({"1"}), false, "card 1 has no picture in cards/bare"},
+      {"narrow", "1,0,0\n", true, "line 1 has 3 cells, not 16"},
+      {"tall", LevelOf({"1", "1"}) + "0\n", true, "the file has 10 lines, not 9"},
+  };
+  for (const auto& [name, text, hasPictures, fault] : cases) {
+    WriteResource(fmt::format("levels/{}.txt", name), text);
+    if (hasPictures) {
+      WriteResource(fmt::format("cards/{}.yaml", name),
+                    "{base: cards/card, components: {CardVisual: {cardId: 1}}}");
+    }
+    EXPECT_THAT([&] { LevelFileLoader::Parse(fmt::format("levels/{}", name)); },
+                ThrowsMessage<DataError>(fault));
+  }
+}
+
 TEST_F(LevelFiles, TheBuilderMakesACardForEachIdAndSlidesItInFromTheSide) {
   Spawn("components: {LevelFlowManager: {curves: {prefab: board/curves}}}");
-  WriteResource("levels/tiny.txt", "0,0,0,0,4,0\n0,0,0,0,4,4\n1,0,3,0,0,0\n-1,2,2,0,0,0\n");
+  WriteResource("levels/tiny.txt",
+                LevelOf({"0,0,0,0,4,0", "0,0,0,0,4,4", "1,0,3,0,0,0", "-1,2,2,0,0,0"}));
   WriteResource("cards/tiny.yaml", R"(
 base: cards/card
 variants:

@@ -9,7 +9,6 @@
 #include "game/editor/board_area.h"
 #include "game/editor/editor_path_finder.h"
 #include "game/editor/level_browser.h"
-#include "game/editor/level_draft.h"
 #include "game/editor/level_preview.h"
 #include "game/editor/map_tool.h"
 #include "tests/support/pixel_test.h"
@@ -45,9 +44,9 @@ struct EditingTools : ToolTest<EngineTest> {
     profile.streamingAssetsPath.resize(profile.streamingAssetsPath.rfind('/'));
     LoadScene("level_editor");
   }
-  /// The first line, and eight empty rows under it.
+  /// The first line, and eight free rows under it.
   static std::string Level(std::string text) {
-    for (int row = 0; row < 8; ++row) text += "\n,,,,,,,,,,,,,,,";
+    for (int row = 0; row < 8; ++row) text += "\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
     return text + '\n';
   }
   static constexpr std::string_view kText[] = {".txt"};
@@ -112,9 +111,9 @@ TEST_F(EditingTools, ReloadReadsTheLevelAndItsPicturesAfresh) {
                   "{base: cards/card, components: {CardVisual: {cardId: " + id + "}}}");
   };
   deal("1");
-  OpenDraft(Level("1,,,,,,,,,,,,,,,"));
+  OpenDraft(Level("1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
   deal("2");
-  WriteResource("levels/draft.txt", Level("2,2,,,,,,,,,,,,,,"));
+  WriteResource("levels/draft.txt", Level("2,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
   Click("Reload");
   EXPECT_EQ(Preview()->main.Get(1, 8), 2);
   ASSERT_TRUE(Preview()->pieces.at(0)->picture);
@@ -126,8 +125,9 @@ TEST_F(EditingTools, ReloadReadsTheLevelAndItsPicturesAfresh) {
 }
 
 TEST_F(EditingTools, ABadFileIsNamedAndTheToolGoesOn) {
-  OpenDraft(Level("1,x,,,,,,,,,,,,,,"));
-  EXPECT_TRUE(TakeErrors().find("draft.txt: cell 2 of line 1 is no number") != std::string::npos);
+  OpenDraft(Level("1,x,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+  EXPECT_TRUE(TakeErrors().find("draft.txt: line 1, cell 2: 'x' is no number") !=
+              std::string::npos);
   EXPECT_EQ(Preview()->main.Get(0, 8), 1);
 
   LevelBrowser::OpenLevel(folder + "/gone.txt");
@@ -136,28 +136,20 @@ TEST_F(EditingTools, ABadFileIsNamedAndTheToolGoesOn) {
   EXPECT_TRUE(Status().starts_with("gone: "));
   Slide({0, 8}, {1, 8});
 
-  WriteResource("levels/draft.txt", Level("1,,,,,,,,,,,,,,,"));
+  WriteResource("levels/draft.txt", Level("1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
   Click("draft");
   EXPECT_EQ(Status(), "draft");
 }
 
-TEST(LevelDraft, KeepsWhatMakesSenseAndNotesTheRest) {
-  const struct {
-    const char* text;
-    std::vector<int> bottomUp;
-    const char* fault;
-  } cases[] = {
-      {"1, 2\r\n-3,\r\n", {-3, 0, 1, 2}, ""},
-      {"1,2\n3,4", {3, 4, 1, 2}, "1 line ends in a line feed, not 2"},
-      {"1\n3,4\n", {3, 4, 1, 0}, "line 1 has 1 cell, not 2"},
-      {"1,2,9\n3,4\n9\n", {3, 4, 1, 2}, "3 lines end in a line feed, not 2"},
-      {"", {0, 0, 0, 0}, "0 lines end in a line feed, not 2"},
-  };
-  for (const auto& each : cases) {
-    const LevelDraft draft = LevelDraft::Read(each.text, 2, 2);
-    EXPECT_EQ(draft.cells.Values(), each.bottomUp) << each.text;
-    EXPECT_EQ(draft.fault, each.fault);
-  }
+TEST_F(EditingTools, ABoardThatTheEditorPrintsOpensAsItIsInTheEditorAndTheGame) {
+  LoadScene("level_editor");
+  Slide({4, 5}, {4, 7});
+  const std::string printed = log.infos.back();
+  ASSERT_TRUE(printed.ends_with(",\n"));
+  OpenDraft(printed);
+  EXPECT_EQ(Status(), "draft");
+  EXPECT_EQ(Preview()->main.cells, LevelFileLoader::ParseCells(printed));
+  EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(EditingTools, TheSearchGoesOverAnObstacleWhereTheGamesGoesUnder) {
