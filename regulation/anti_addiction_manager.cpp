@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/www.h"
@@ -105,7 +106,8 @@ Coroutine AntiAddictionManager::QueryHoliday() {
   const auto request = WWW::Get(AntiSetting::Instance()->holidayServiceUrl);
   co_yield request;
   isHoliday = request->Text() != kWorkdayAnswer;  // so a failure counts as a holiday
-  Debug::Log("regulation: holiday is {}, by the answer '{}'", isHoliday, request->Text());
+  Debug::Log("regulation: holiday is {}, by the answer {}", isHoliday,
+             QuoteForLog(request->Text()));
   countingEnabled = true;
 }
 

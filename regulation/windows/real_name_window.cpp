@@ -110,7 +110,8 @@ Coroutine RealNameWindow::Verify(std::string name, std::string number, std::stri
   }
   SetBusy(true);
   Debug::Log("regulation: asking the real-name service");
-  const auto request = WWW::Get(RealNameRequestUrl(*AntiSetting::Instance(), name, number, extra));
+  const auto request =
+      WWW::GetPersonal(RealNameRequestUrl(*AntiSetting::Instance(), name, number, extra));
   co_yield request;
   SetBusy(false);
   Debug::Log("regulation: the real-name request has ended");
@@ -118,6 +119,10 @@ Coroutine RealNameWindow::Verify(std::string name, std::string number, std::stri
 }
 
 void RealNameWindow::ActOn(const WWW& request) {
+  // An error never quotes the address, and so neither the name nor the number.
+  if (!request.Error().empty()) {
+    Debug::LogWarning("regulation: the real-name check failed: {}", request.Error());
+  }
   // A request that failed has no text either.
   if (request.Text().empty()) return FloatingNotice::Show(kFailed, NoticeStyle::Error);
   const std::optional<RealNameResponse> response = RealNameResponse::Read(request.Text());
