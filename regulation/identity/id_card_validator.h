@@ -10,9 +10,10 @@ namespace tl::IdCardValidator {
 /// It reads as no date, so that it never makes a player an adult.
 inline constexpr std::string_view kDefaultBirthDate = "unknown";
 
-/// Two name characters or more.
+/// Two name characters or more, of which one at least is an ideograph: dots alone are no name.
 bool IsValidName(std::string_view name);
-/// One Chinese character, however rare, or the dot that parts a transcribed name.
+/// One Chinese character, however rare but not of private use, or the dot that parts a
+/// transcribed name.
 bool IsNameChar(std::string_view character);
 
 bool IsValidIdNumber(std::string_view number);

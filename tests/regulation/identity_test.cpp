@@ -11,15 +11,17 @@ namespace {
 using namespace IdCardValidator;
 
 TEST(IdCardValidator, NamesAreCheckedByCharacter) {
-  for (const char* name : {"测试", "阿依·测试", "测・试", "𠮷䶮"}) {
+  for (const char* name : {"测试", "阿依·测试", "测・试", "𠮷䶮", "〇测", "\uF92B\uF9A8"}) {
     EXPECT_TRUE(IsValidName(name)) << name;
   }
   for (const char* name :
-       {"", "测", "𠮷", "Ada", "测 试", "测试1", "测试&", "测试\xE6\xB5", "😀😀"}) {
+       {"", "测", "𠮷", "Ada", "测 试", "测试1", "测试&", "测试\xE6\xB5", "😀😀", "··", "·•‧・",
+        "〇〇", "\uE000\uE001", "测\uF8FF", "测\x01试", "测\xC2\x85试", "测\u200B试"}) {
     EXPECT_FALSE(IsValidName(name)) << name;
   }
   EXPECT_TRUE(IsNameChar("测"));
   EXPECT_FALSE(IsNameChar("测试"));
+  EXPECT_FALSE(IsNameChar("\uE000"));
 }
 
 TEST(IdCardValidator, OnlyTheRightCheckCharacterPasses) {
