@@ -25,6 +25,7 @@ using Notice = AntiAddictionNoticeWindow;
 constexpr float kFirstCheckDelay = 1;  // seconds
 constexpr float kTickSeconds = 15;
 constexpr std::string_view kWorkdayAnswer = "0";
+constexpr char kNoAmount[] = "充值金额须大于0";
 
 Static<Ref<AntiAddictionManager>> instance;
 
@@ -171,6 +172,11 @@ void AntiAddictionManager::ResetAll() {
 }
 
 bool AntiAddictionManager::CanRecharge(int amount) const {
+  if (amount <= 0) {
+    Debug::LogWarning("regulation: {} fen is no purchase", amount);
+    FloatingNotice::Show(kNoAmount, NoticeStyle::Error);
+    return false;
+  }
   if (!started) return true;
   if (IsGuest() || !HasIdentity()) return false;
   const std::optional<LimitKind> broken = LimitBrokenBy(amount);

@@ -140,6 +140,12 @@ TEST_F(RegulationWindows, TheStatusPanelBuysResetsAndStaysOnScreen) {
   The<InputField>("Amount")->text = "1250";
   TapOn("Purchase");
   EXPECT_TRUE(Contains(The<Text>("State")->text, "本月已充：12元　本月剩余：187元"));
+  for (const char* amount : {"-1250", "0", "十元"}) {
+    The<InputField>("Amount")->text = amount;
+    TapOn("Purchase");
+    EXPECT_TRUE(Contains(The<Text>("State")->text, "本月已充：12元")) << amount;
+    EXPECT_TRUE(Contains(Floating(), "须大于0")) << amount;
+  }
   TapOn("Reset");
   EXPECT_TRUE(Contains(The<Text>("State")->text, "已启动：是\n已有身份：否"));
   EXPECT_EQ(Manager().SpentThisMonth(), 0);
