@@ -99,7 +99,7 @@ bool RealNameWindow::StartVerification(std::string name, std::string number, std
 
 bool RealNameWindow::StartVerificationOnSelf(std::string name, std::string number,
                                              std::string extra) {
-  if (!UIPanel::IsOpen()) return false;
+  if (!UIPanel::IsOpen() || !pending_.expired()) return false;
   StartCoroutine(Verify(std::move(name), std::move(number), std::move(extra)));
   return true;
 }
@@ -112,6 +112,7 @@ Coroutine RealNameWindow::Verify(std::string name, std::string number, std::stri
   Debug::Log("regulation: asking the real-name service");
   const auto request =
       WWW::GetPersonal(RealNameRequestUrl(*AntiSetting::Instance(), name, number, extra));
+  pending_ = request;
   co_yield request;
   SetBusy(false);
   Debug::Log("regulation: the real-name request has ended");

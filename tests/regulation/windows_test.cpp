@@ -34,6 +34,44 @@ TEST_F(RegulationWindows, ConsentMustBeTickedAfreshEachTime) {
   EXPECT_FALSE(Prefs::PrivacyAgreed.Get());
 }
 
+TEST_F(RegulationWindows, DecliningWithdrawsAConsentGivenBefore) {
+  Prefs::PrivacyAgreed.Set(true);
+  Prefs::Save();
+  Restart();
+  PrivacyConsentWindow::Open();  // as the menu's privacy button does
+  Wait(0.3);
+  TapOn("Disagree");
+  Wait(0.3);
+  EXPECT_TRUE(Application::IsQuitting());
+  Restart();
+  Begin();
+  EXPECT_TRUE(WindowManager::IsWindowOpen(WindowId::PrivacyConsent));
+}
+
+TEST_F(RegulationWindows, OneIdentityCheckIsAskedAtATime) {
+  web.stalled = true;
+  RealNameWindow::Open();
+  Wait(0.3);
+  const auto window = The<RealNameWindow>("RealName");
+  window->nameInput->text = "测试";
+  window->idInput->text = "11000019900101003X";
+  const Vector2 submit = ScreenPointOf(GameObject::Find("Submit"));
+  for (int tap = 0; tap < 5; ++tap) {  // quick enough to come in one frame
+    input.queue.push_back({InputEvent::Kind::PointerDown, submit});
+    input.queue.push_back({InputEvent::Kind::PointerUp, submit});
+  }
+  Step();
+  EXPECT_EQ(web.requestedUrls.size(), 1);
+  TapOn("Submit");
+  window->Submit();
+  EXPECT_FALSE(RealNameWindow::StartVerification("测试", "11000019900101003X", ""));
+  EXPECT_EQ(web.requestedUrls.size(), 1);
+  web.stalled = false;
+  Wait(0.3);
+  TapOn("Submit");
+  EXPECT_EQ(web.requestedUrls.size(), 2) << "the next check may follow once the first has ended";
+}
+
 TEST_F(RegulationWindows, TheFormNamesWhatIsWrongForTwoSeconds) {
   Setting().guestModeSupported = false;
   RealNameWindow::Open();
