@@ -70,6 +70,16 @@ TEST_F(RegulationWindows, OneIdentityCheckIsAskedAtATime) {
   Wait(0.3);
   TapOn("Submit");
   EXPECT_EQ(web.requestedUrls.size(), 2) << "the next check may follow once the first has ended";
+
+  Wait(0.3);
+  web.stalled = true;
+  window->Submit();
+  window->Close();
+  Wait(0.3);
+  RealNameWindow::Open();
+  Wait(0.3);
+  window->Submit();
+  EXPECT_EQ(web.requestedUrls.size(), 4) << "closing the window ends its check";
 }
 
 TEST_F(RegulationWindows, TheFormNamesWhatIsWrongForTwoSeconds) {
