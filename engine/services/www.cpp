@@ -18,7 +18,7 @@ std::shared_ptr<WWW> WWW::Make(std::string url, bool personal) {
   const bool guarded = IsHttpsAddress(request->url_) || IsLoopbackHttpAddress(request->url_);
   if (request->url_.empty()) {
     request->Fail("No address");
-  } else if (personal && !guarded) {
+  } else if (personal && !guarded) {  // so it never reaches the device
     request->Fail("Personal data is sent only over https, or over plain http to this machine");
   } else {
     Device<HttpClient>::Get().Start(request);

@@ -26,7 +26,7 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
   return count;
 }
 
-/// What is asked, and of whom.
+/// The address, and whether what it carries is personal.
 struct Question {
   std::string url;
   bool personal = false;
