@@ -19,7 +19,7 @@ namespace tl {
 namespace {
 
 constexpr float kMessageSeconds = 2;
-constexpr char kInvalidName[] = "请输入正确的中文姓名";
+constexpr char kInvalidName[] = "请输入正确的姓名";
 constexpr char kInvalidNumber[] = "请输入正确的身份证号";
 constexpr char kNoNetwork[] = "网络不可用，请检查网络设置";
 constexpr char kFailed[] = "认证失败，请核对信息或稍后再试";
