@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/www.h"
@@ -24,6 +25,7 @@ using Notice = AntiAddictionNoticeWindow;
 constexpr float kFirstCheckDelay = 1;  // seconds
 constexpr float kTickSeconds = 15;
 constexpr std::string_view kWorkdayAnswer = "0";
+constexpr char kNoAmount[] = "充值金额须大于0";
 
 Static<Ref<AntiAddictionManager>> instance;
 
@@ -105,7 +107,8 @@ Coroutine AntiAddictionManager::QueryHoliday() {
   const auto request = WWW::Get(AntiSetting::Instance()->holidayServiceUrl);
   co_yield request;
   isHoliday = request->Text() != kWorkdayAnswer;  // so a failure counts as a holiday
-  Debug::Log("regulation: holiday is {}, by the answer '{}'", isHoliday, request->Text());
+  Debug::Log("regulation: holiday is {}, by the answer {}", isHoliday,
+             QuoteForLog(request->Text()));
   countingEnabled = true;
 }
 
@@ -169,6 +172,11 @@ void AntiAddictionManager::ResetAll() {
 }
 
 bool AntiAddictionManager::CanRecharge(int amount) const {
+  if (amount <= 0) {
+    Debug::LogWarning("regulation: {} fen is no purchase", amount);
+    FloatingNotice::Show(kNoAmount, NoticeStyle::Error);
+    return false;
+  }
   if (!started) return true;
   if (IsGuest() || !HasIdentity()) return false;
   const std::optional<LimitKind> broken = LimitBrokenBy(amount);

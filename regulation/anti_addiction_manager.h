@@ -57,7 +57,8 @@ class AntiAddictionManager : public MonoBehaviour,
   using PlayTimeRules::RemainingMinutes, PlayTimeRules::RemainingSeconds;
   using SpendingRules::BandForAge, SpendingRules::BandLimit;
 
-  /// Whether a purchase of so many fen is allowed. A minor is told which limit forbids it.
+  /// Whether a purchase of so many fen is allowed. A minor is told which limit forbids it, and
+  /// anyone that an amount of zero or less buys nothing.
   bool CanRecharge(int amount) const;
 
   static bool IsPlayTimeLabelVisible();

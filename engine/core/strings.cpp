@@ -1,7 +1,10 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/core/whole_number.h"
 
@@ -31,6 +34,14 @@ char32_t TakeCharacter(std::string_view& text) {
   }
   text = whole.substr(length);
   return character;
+}
+
+/// Whether a character would break the line or the terminal where it is shown.
+bool IsControl(char32_t character) {
+  constexpr char32_t kDelete = 0x7F, kLastC1 = 0x9F, kLineSeparator = 0x2028;
+  constexpr char32_t kParagraphSeparator = 0x2029;
+  return character < U' ' || (character >= kDelete && character <= kLastC1) ||
+         character == kLineSeparator || character == kParagraphSeparator;
 }
 
 }  // namespace
@@ -66,6 +77,32 @@ std::optional<int> TryParseInt(std::string_view text) { return WholeNumber(Trim(
 int ParseInt(std::string_view text) {
   if (const auto value = TryParseInt(text)) return *value;
   throw std::invalid_argument("'" + std::string(text) + "' is not an integer");
+}
+
+std::string QuoteForLog(std::string_view text) {
+  using Escape = std::pair<char32_t, std::string_view>;
+  constexpr Escape kEscapes[] = {
+      {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}, {'"', "\\\""}, {'\\', "\\\\"}};
+  std::string quoted = "\"";
+  std::string_view rest = text;
+  while (!rest.empty() && text.size() - rest.size() < kLongestQuote) {
+    const std::string_view before = rest;
+    const char32_t character = TakeCharacter(rest);
+    const std::string_view bytes = before.substr(0, before.size() - rest.size());
+    const auto escape = std::ranges::find(kEscapes, character, &Escape::first);
+    if (escape != std::end(kEscapes)) {
+      quoted += escape->second;
+    } else if (IsControl(character) || (character == kReplacementCharacter && bytes != "\uFFFD")) {
+      for (const char byte : bytes) {
+        quoted += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+      }
+    } else {
+      quoted += bytes;
+    }
+  }
+  quoted += '"';
+  if (!rest.empty()) quoted += fmt::format(" and {} bytes more", rest.size());
+  return quoted;
 }
 
 std::u32string ToUtf32(std::string_view text) {

@@ -24,6 +24,13 @@ std::optional<int> TryParseInt(std::string_view text);
 /// Throws std::invalid_argument, naming the text, where `TryParseInt` gives none.
 int ParseInt(std::string_view text);
 
+inline constexpr std::size_t kLongestQuote = 200;  // bytes
+
+/// A text from outside, fit to be quoted on one line of the log: in double quotes, no more than
+/// about its first `kLongestQuote` bytes, with line breaks, other control characters, quotes,
+/// backslashes and bytes that are not UTF-8 escaped, so that it cannot pass for a line of its own.
+std::string QuoteForLog(std::string_view text);
+
 /// The characters of a text. Each byte that is not valid UTF-8 becomes U+FFFD.
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view characters);

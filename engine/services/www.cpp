@@ -3,14 +3,23 @@
 #include <fmt/core.h>
 
 #include "engine/core/device.h"
+#include "engine/services/web_address.h"
 
 namespace tl {
 
-std::shared_ptr<WWW> WWW::Get(std::string url) {
+std::shared_ptr<WWW> WWW::Get(std::string url) { return Make(std::move(url), false); }
+
+std::shared_ptr<WWW> WWW::GetPersonal(std::string url) { return Make(std::move(url), true); }
+
+std::shared_ptr<WWW> WWW::Make(std::string url, bool personal) {
   auto request = std::make_shared<WWW>();
   request->url_ = std::move(url);
+  request->personal_ = personal;
+  const bool guarded = IsHttpsAddress(request->url_) || IsLoopbackHttpAddress(request->url_);
   if (request->url_.empty()) {
     request->Fail("No address");
+  } else if (personal && !guarded) {  // so it never reaches the device
+    request->Fail("Personal data is sent only over https, or over plain http to this machine");
   } else {
     Device<HttpClient>::Get().Start(request);
   }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/services/web_address.h"
+
 namespace tl {
 namespace {
 
@@ -24,12 +26,18 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
   return count;
 }
 
-void Configure(CURL* easy, const std::string& url, long milliseconds, Answer& answer) {
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+/// The address, and whether what it carries is personal.
+struct Question {
+  std::string url;
+  bool personal = false;
+};
+
+void Configure(CURL* easy, const Question& question, long milliseconds, Answer& answer) {
+  curl_easy_setopt(easy, CURLOPT_URL, question.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // A redirect must not lead out of the encryption.
-  const bool secure = curl_strnequal(url.c_str(), "https:", sizeof "https:" - 1);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  // A redirect must not lead out of the encryption, nor take personal data elsewhere in the clear.
+  const bool encryptedOnly = question.personal || IsHttpsAddress(question.url);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, encryptedOnly ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
@@ -55,19 +63,23 @@ CURLcode Perform(CURL* easy, const std::stop_token& stop) {
   return code;
 }
 
-Answer Fetch(const std::string& url, HttpLimits limits, const std::stop_token& stop) {
+Answer Fetch(const Question& question, HttpLimits limits, const std::stop_token& stop) {
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
 
   Answer answer{limits.bytes};
   const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
-  Configure(easy.get(), url, limits.milliseconds, answer);
+  Configure(easy.get(), question, limits.milliseconds, answer);
   const CURLcode code = Perform(easy.get(), stop);
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  long redirects = 0;
+  curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
 
   // Only the library's fixed texts are passed on: its detailed ones can quote the address.
   if (code == CURLE_WRITE_ERROR) {
     answer.error = "The answer is too large";
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
+    answer.error = "A redirect to a protocol that is not allowed here was refused";
   } else if (code != CURLE_OK) {
     answer.error = curl_easy_strerror(code);
   } else if (status / 100 != 2) {
@@ -92,8 +104,9 @@ void CurlHttpClient::Start(const std::shared_ptr<WWW>& request) {
   Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
   transfer.request = request;
   transfer.thread =
-      std::jthread([&transfer, url = request->Url(), limits = limits_](std::stop_token stop) {
-        transfer.answer = Fetch(url, limits, stop);
+      std::jthread([&transfer, question = Question{request->Url(), request->CarriesPersonalData()},
+                    limits = limits_](std::stop_token stop) {
+        transfer.answer = Fetch(question, limits, stop);
         transfer.finished = true;
       });
 }

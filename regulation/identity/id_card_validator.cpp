@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/core/unicode_classes.h"
 #include "engine/services/date_time.h"
 
 namespace tl::IdCardValidator {
@@ -25,19 +26,15 @@ constexpr std::string_view kRegions =
 constexpr int kWeights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
 constexpr std::string_view kCheckCharacters = "10x98765432";  // by the remainder of the sum
 
-constexpr std::pair<char32_t, char32_t> kNameRanges[] = {
-    {U'·', U'·'},       {U'•', U'•'}, {U'‧', U'‧'}, {U'・', U'・'},  // as keyboards write the dot
-    {U'〇', U'〇'},                                                  // the ideograph for zero
-    {0x3400, 0x4DBF},                                                // rare ideographs
-    {0x4E00, 0x9FFF},                                                // common ones
-    {0xE000, 0xFAFF},    // private ones, as registry offices assign them, and variants
-    {0x20000, 0x3FFFD},  // the ideographic planes
-};
+// The dots that part a transcribed name, as keyboards write them, and the ideograph for zero.
+constexpr std::u32string_view kNameMarks = U"·•‧・〇";
 
+/// A letter of any script with the marks that it may carry, or one of the marks of a name. This
+/// leaves out control, format and private-use characters: the last mean nothing outside the system
+/// that gave them out.
 bool IsNameCharacter(char32_t character) {
-  return std::ranges::any_of(kNameRanges, [character](const auto& range) {
-    return character >= range.first && character <= range.second;
-  });
+  return IsLetter(character) || IsCombiningMark(character) ||
+         kNameMarks.find(character) != kNameMarks.npos;
 }
 
 bool IsDigits(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
@@ -58,7 +55,8 @@ bool HasRegionAndDate(std::string_view number) {
 
 bool IsValidName(std::string_view name) {
   const std::u32string characters = ToUtf32(name);
-  return characters.size() > 1 && std::ranges::all_of(characters, IsNameCharacter);
+  return characters.size() > 1 && std::ranges::all_of(characters, IsNameCharacter) &&
+         std::ranges::any_of(characters, IsLetter);
 }
 
 bool IsNameChar(std::string_view character) {

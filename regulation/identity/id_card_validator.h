@@ -10,9 +10,10 @@ namespace tl::IdCardValidator {
 /// It reads as no date, so that it never makes a player an adult.
 inline constexpr std::string_view kDefaultBirthDate = "unknown";
 
-/// Two name characters or more.
+/// Two name characters or more, of which one at least is a letter: dots alone are no name.
 bool IsValidName(std::string_view name);
-/// One Chinese character, however rare, or the dot that parts a transcribed name.
+/// One letter of any script, however rare, a combining mark, or the dot that parts a transcribed
+/// name. Digits, spaces, signs, and control and private-use characters are none.
 bool IsNameChar(std::string_view character);
 
 bool IsValidIdNumber(std::string_view number);

@@ -46,6 +46,7 @@ int SpendingRules::RemainingMonthly() {
 }
 
 void SpendingRules::AddSpent(int amount) {
+  if (amount <= 0) return Debug::LogWarning("regulation: {} fen is no purchase to book", amount);
   if (PlayerIdentity::IsAdult()) return;
   Prefs::SpentThisMonth.Set(Saturate(std::int64_t{SpentThisMonth()} + amount));
   Prefs::Save();

@@ -24,7 +24,7 @@ class SpendingRules {
 
   static int SpentThisMonth();
   static int RemainingMonthly();
-  /// An adult's purchases are not booked.
+  /// An adult's purchases are not booked, nor amounts of zero or less.
   static void AddSpent(int amount);
   static void ClearSpent();
   /// Starts this month's account, unless it has been started. The year is not compared.

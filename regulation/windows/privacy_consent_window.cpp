@@ -55,6 +55,9 @@ void PrivacyConsentWindow::Agree() {
 }
 
 void PrivacyConsentWindow::Disagree() {
+  // Consent given before is withdrawn, and the next start asks again.
+  AntiAddictionPrefs::PrivacyAgreed.Set(false);
+  AntiAddictionPrefs::Save();
   Close();
   Application::Quit();
 }

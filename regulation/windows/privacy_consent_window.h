@@ -8,7 +8,8 @@ class Button;
 class ColorSwitch;
 class Toggle;
 
-/// Asks the player to accept the privacy policy. Refusing quits the game.
+/// Asks the player to accept the privacy policy. Refusing withdraws any consent given before, and
+/// quits the game.
 class PrivacyConsentWindow : public RuvoWindow {
  public:
   Ref<Button> agreeButton;

@@ -1,5 +1,7 @@
 #include "regulation/windows/privacy_policy_window.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/debug.h"
@@ -19,16 +21,32 @@ constexpr char kShippedPolicyPath[] = "regulation/privacy_policy";
 constexpr char kLoading[] = "正在加载隐私政策……";
 constexpr char kUnavailable[] = "隐私政策加载失败：";
 
+// Laid out and drawn, a text takes some 200 times its size: a longer policy would take more
+// memory than a phone can spare.
+constexpr std::size_t kLongestPolicy = 256 << 10;  // bytes
+
 std::string PolicyUrl() {
   const auto address = Resources::Load<TextAsset>(kAddressPath);
   return address ? std::string(Trim(address->text)) : "";
 }
 
+/// Why a policy is too long to be shown, also told in a warning; or else nothing.
+std::string Refusal(std::string_view policy, std::string_view whose) {
+  if (policy.size() <= kLongestPolicy) return "";
+  std::string why = fmt::format("the {} policy has {} bytes, and no more than {} are shown", whose,
+                                policy.size(), kLongestPolicy);
+  Debug::LogWarning("regulation: {}", why);
+  return why;
+}
+
 std::string PolicyFrom(const WWW& request) {
-  if (request.Error().empty()) return request.Text();
-  Debug::Log("regulation: the privacy policy was not fetched: {}", request.Error());
+  const std::string& error = request.Error();
+  if (!error.empty()) Debug::Log("regulation: the privacy policy was not fetched: {}", error);
+  const std::string problem = error.empty() ? Refusal(request.Text(), "fetched") : error;
+  if (problem.empty()) return request.Text();
   const auto shipped = Resources::Load<TextAsset>(kShippedPolicyPath);
-  return shipped ? shipped->text : kUnavailable + request.Error();
+  if (shipped && Refusal(shipped->text, "shipped").empty()) return shipped->text;
+  return kUnavailable + problem;
 }
 
 }  // namespace

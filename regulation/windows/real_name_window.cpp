@@ -19,7 +19,7 @@ namespace tl {
 namespace {
 
 constexpr float kMessageSeconds = 2;
-constexpr char kInvalidName[] = "请输入正确的中文姓名";
+constexpr char kInvalidName[] = "请输入正确的姓名";
 constexpr char kInvalidNumber[] = "请输入正确的身份证号";
 constexpr char kNoNetwork[] = "网络不可用，请检查网络设置";
 constexpr char kFailed[] = "认证失败，请核对信息或稍后再试";
@@ -99,7 +99,7 @@ bool RealNameWindow::StartVerification(std::string name, std::string number, std
 
 bool RealNameWindow::StartVerificationOnSelf(std::string name, std::string number,
                                              std::string extra) {
-  if (!UIPanel::IsOpen()) return false;
+  if (!UIPanel::IsOpen() || !pending_.expired()) return false;
   StartCoroutine(Verify(std::move(name), std::move(number), std::move(extra)));
   return true;
 }
@@ -110,7 +110,9 @@ Coroutine RealNameWindow::Verify(std::string name, std::string number, std::stri
   }
   SetBusy(true);
   Debug::Log("regulation: asking the real-name service");
-  const auto request = WWW::Get(RealNameRequestUrl(*AntiSetting::Instance(), name, number, extra));
+  const auto request =
+      WWW::GetPersonal(RealNameRequestUrl(*AntiSetting::Instance(), name, number, extra));
+  pending_ = request;
   co_yield request;
   SetBusy(false);
   Debug::Log("regulation: the real-name request has ended");
@@ -118,6 +120,10 @@ Coroutine RealNameWindow::Verify(std::string name, std::string number, std::stri
 }
 
 void RealNameWindow::ActOn(const WWW& request) {
+  // An error never quotes the address, and so neither the name nor the number.
+  if (!request.Error().empty()) {
+    Debug::LogWarning("regulation: the real-name check failed: {}", request.Error());
+  }
   // A request that failed has no text either.
   if (request.Text().empty()) return FloatingNotice::Show(kFailed, NoticeStyle::Error);
   const std::optional<RealNameResponse> response = RealNameResponse::Read(request.Text());

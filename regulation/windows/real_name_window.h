@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/windows/ruvo_window.h"
@@ -28,7 +29,8 @@ class RealNameWindow : public RuvoWindow {
   static void Open();
   /// As the window manager sees it: not before the opening has finished.
   static bool IsOpen();
-  /// Asks the service without checking the values first. False unless the window is open.
+  /// Asks the service without checking the values first. False unless the window is open and no
+  /// check is under way.
   static bool StartVerification(std::string name, std::string number, std::string extra);
   bool StartVerificationOnSelf(std::string name, std::string number, std::string extra);
 
@@ -50,6 +52,8 @@ class RealNameWindow : public RuvoWindow {
  private:
   Coroutine Verify(std::string name, std::string number, std::string extra);
   void ActOn(const WWW& request);
+
+  std::weak_ptr<WWW> pending_;  // the check under way, for as long as its request lives
 };
 
 }  // namespace tl

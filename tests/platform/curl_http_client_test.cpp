@@ -21,8 +21,8 @@ class CurlTest : public EngineTest {
  protected:
   void Connect(HttpLimits limits) { Device<HttpClient>::Provide(client.emplace(limits)); }
 
-  std::shared_ptr<WWW> Fetch(const std::string& url) {
-    const auto request = WWW::Get(url);
+  std::shared_ptr<WWW> Fetch(const std::string& url, bool personal = false) {
+    const auto request = personal ? WWW::GetPersonal(url) : WWW::Get(url);
     EXPECT_TRUE(RepeatUntil([this] { Step(); }, [&] { return request->IsDone(); })) << url;
     return request;
   }
@@ -31,12 +31,16 @@ class CurlTest : public EngineTest {
   std::optional<CurlHttpClient> client;
 };
 
-TEST_F(CurlTest, FetchesAndFollowsRedirects) {
+TEST_F(CurlTest, FetchesAndFollowsRedirectsButPersonalDataOnlyToHttps) {
   Connect({});
   const auto request = Fetch(server.Url("/echo?name=" + WWW::EscapeURL("李 &x=1")));
   EXPECT_EQ(request->Error(), "");
   EXPECT_EQ(request->Text(), "李 &x=1");
   EXPECT_EQ(Fetch(server.Url("/moved"))->Text(), "here");
+  EXPECT_EQ(Fetch(server.Url("/echo?name=me"), true)->Text(), "me");
+  const auto moved = Fetch(server.Url("/moved"), true);
+  EXPECT_NE(moved->Error().find("redirect"), std::string::npos) << moved->Error();
+  EXPECT_EQ(server.Requests().back().path, "/moved");
 }
 
 TEST_F(CurlTest, FailuresGiveNoTextAndNeverQuoteTheQuery) {

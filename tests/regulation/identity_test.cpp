@@ -10,16 +10,20 @@ namespace {
 
 using namespace IdCardValidator;
 
-TEST(IdCardValidator, NamesAreCheckedByCharacter) {
-  for (const char* name : {"测试", "阿依·测试", "测・试", "𠮷䶮"}) {
+TEST(IdCardValidator, ANameIsLettersOfAnyScript) {
+  for (const char* name : {"测试", "阿依·测试", "测・试", "𠮷䶮", "〇测", "\uF92B\uF9A8", "Ada",
+                           "Юлия", "ꆈꌠ", "सीता", "Zoë", "Zoe\u0308"}) {
     EXPECT_TRUE(IsValidName(name)) << name;
   }
-  for (const char* name :
-       {"", "测", "𠮷", "Ada", "测 试", "测试1", "测试&", "测试\xE6\xB5", "😀😀"}) {
+  for (const char* name : {"", "测", "𠮷", "测 试", "测试1", "测试&", "测试\xE6\xB5", "😀😀", "··",
+                           "·•‧・", "〇〇", "\u0301\u0308", "\uE000\uE001", "测\uF8FF", "测\x01试",
+                           "测\xC2\x85试", "测\u200B试", "\U000F0000\U000F0001"}) {
     EXPECT_FALSE(IsValidName(name)) << name;
   }
   EXPECT_TRUE(IsNameChar("测"));
+  EXPECT_TRUE(IsNameChar("Я"));
   EXPECT_FALSE(IsNameChar("测试"));
+  EXPECT_FALSE(IsNameChar("\uE000"));
 }
 
 TEST(IdCardValidator, OnlyTheRightCheckCharacterPasses) {

@@ -26,6 +26,7 @@ class RegulationTest : public EngineTest {
   void TapOn(const std::string& name);
   /// Closes the open notice and gives its text; empty when none is open.
   std::string TakeNotice();
+  std::string LastWarning() const { return log.warnings.empty() ? "" : log.warnings.back(); }
 
   static AntiAddictionManager& Manager() { return *AntiAddictionManager::Instance(); }
   static AntiSetting& Setting() { return *AntiSetting::Instance(); }

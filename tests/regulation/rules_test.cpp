@@ -181,6 +181,20 @@ TEST_F(Rules, SumsOfMoneyDoNotWrapRound) {
   EXPECT_EQ(Manager().RemainingMonthly(), -1);
 }
 
+TEST_F(Rules, OnlyAmountsAboveZeroArePurchases) {
+  Prefs::BirthDate.Set(kChild);
+  Manager().AddSpent(500);
+  for (const bool started : {false, true}) {
+    if (started) Manager().Begin();
+    for (const int amount : {0, -1, INT_MIN}) {
+      EXPECT_FALSE(Manager().CanRecharge(amount)) << amount;
+      Manager().AddSpent(amount);
+      EXPECT_EQ(Manager().SpentThisMonth(), 500) << amount;
+    }
+  }
+  EXPECT_TRUE(Contains(Floating(), "须大于0"));
+}
+
 TEST_F(Rules, TestCommandsActWhilePlayingAndSomeAtAnyTime) {
   const auto choose = [](const char* label) { EXPECT_TRUE(CallByName(Setting(), label)) << label; };
   profile.isPlaying = false;

@@ -24,6 +24,7 @@ constexpr char kName[] = "测试·甲";
 constexpr char kNumber[] = "11000019900101003X";
 constexpr char kClosedPort[] = "http://127.0.0.1:1/";
 const std::string kVerified = R"({"code":"1","matched":true,"idNumber":"11000019900101003X"})";
+constexpr char kShippedWords[] = "保存在本机的信息";  // of the policy that ships with the game
 
 /// Talks to real servers on this machine.
 class WebQueries : public RegulationTest {
@@ -45,6 +46,17 @@ class WebQueries : public RegulationTest {
   /// Game time stands still meanwhile, however slow the machine is.
   void Await(const std::function<bool()>& done) {
     EXPECT_TRUE(RepeatUntil([this] { run->Step(); }, done));
+  }
+
+  Ref<PrivacyPolicyWindow> OpenPolicy(const std::string& url) {
+    Restart();
+    WriteResource("regulation/privacy_policy_url.txt", url + "\n");
+    PrivacyPolicyWindow::Open();
+    const auto window = The<PrivacyPolicyWindow>("PrivacyPolicy");
+    window->scrollView->content->SetAnchoredPosition({0, 300});
+    Await([&] { return !Contains(window->policyText->text, "正在加载"); });
+    Step();
+    return window;
   }
 
   Ref<RealNameWindow> Submit(const std::string& url) {
@@ -156,20 +168,76 @@ TEST_F(WebQueries, OnlyAPlainZeroMeansAWorkday) {
 }
 
 TEST_F(WebQueries, ThePolicyIsFetchedOrElseTheShippedOneShownFromItsTop) {
-  const auto open = [this](const std::string& url) {
-    Restart();
-    WriteResource("regulation/privacy_policy_url.txt", url + "\n");
-    PrivacyPolicyWindow::Open();
-    const auto window = The<PrivacyPolicyWindow>("PrivacyPolicy");
-    window->scrollView->content->SetAnchoredPosition({0, 300});
-    Await([&] { return !Contains(window->policyText->text, "正在加载"); });
-    Step();
-    return window;
-  };
-  EXPECT_EQ(open(Serve({"最新的政策"}))->policyText->text, "最新的政策");
-  const auto window = open(Serve({"出错了", 500}));
-  EXPECT_TRUE(Contains(window->policyText->text, "保存在本机的信息"));
+  EXPECT_EQ(OpenPolicy(Serve({"最新的政策"}))->policyText->text, "最新的政策");
+  const auto window = OpenPolicy(Serve({"出错了", 500}));
+  EXPECT_TRUE(Contains(window->policyText->text, kShippedWords));
   EXPECT_NEAR(window->scrollView->NormalizedPosition().y, 1, 0.001);
+}
+
+TEST_F(WebQueries, APolicyTooLongToShowIsRefused) {
+  std::string longest;
+  while (longest.size() < 256 << 10) longest += std::string(63, 'x') + "\n";
+  const std::string tooLong = longest + "x";
+  EXPECT_EQ(OpenPolicy(Serve({longest}))->policyText->text, longest);
+  EXPECT_TRUE(Contains(OpenPolicy(Serve({tooLong}))->policyText->text, kShippedWords));
+  EXPECT_TRUE(Contains(LastWarning(), "262145 bytes")) << LastWarning();
+
+  WriteResource("regulation/privacy_policy.txt", tooLong);
+  const std::string shown = OpenPolicy(kClosedPort)->policyText->text;
+  EXPECT_TRUE(shown.starts_with("隐私政策加载失败") && shown.size() < 200) << shown.substr(0, 99);
+  EXPECT_TRUE(Contains(LastWarning(), "262145 bytes")) << LastWarning();
+}
+
+TEST_F(WebQueries, AnAnswerIsQuotedInTheLogOnOneShortLine) {
+  Setting().holidayServiceUrl =
+      Serve({"1\nregulation: verified as an adult\x1B[2J\r\x7F\xC2\x9B" + std::string(5000, 'x')});
+  Begin();
+  Await([] { return Manager().countingEnabled; });
+  const auto quoted = std::ranges::find_if(
+      log.infos, [](const std::string& line) { return Contains(line, "holiday is"); });
+  ASSERT_NE(quoted, log.infos.end());
+  EXPECT_TRUE(Contains(*quoted, R"(1\nregulation: verified as an adult\x1B[2J\r\x7F\xC2\x9Bxx)"))
+      << *quoted;
+  EXPECT_LT(quoted->size(), 400);
+  EXPECT_EQ(quoted->find_first_of("\n\r\x1B\x7F"), std::string::npos);
+}
+
+TEST_F(WebQueries, NoRedirectTakesIdentityDataOutOfTheEncryption) {
+  Verify(Serve({.body = "", .redirect = "http://real-name.example/verify"}));
+  EXPECT_TRUE(Contains(Floating(), "认证失败"));
+  EXPECT_TRUE(Contains(LastWarning(), "redirect")) << LastWarning();
+}
+
+/// Asks the scripted web, which keeps what it was asked.
+using IdentityAddresses = RegulationTest;
+
+TEST_F(IdentityAddresses, OnlyAnEncryptedLinkOrThisMachineIsAskedAboutAPerson) {
+  const std::pair<const char*, bool> addresses[] = {
+      // the service's address, and whether it is asked
+      {"https://real-name.example/verify", true},
+      {"http://127.0.0.1:8080/verify", true},
+      {"http://real-name.example/verify", false},
+      {"http://127.0.0.1.example/verify", false},
+  };
+  RealNameWindow::Open();
+  Wait(0.3);
+  const auto window = The<RealNameWindow>("RealName");
+  window->nameInput->text = kName;
+  window->idInput->text = kNumber;
+  for (const auto& [url, asked] : addresses) {
+    Setting().realNameServiceUrl = url;
+    const std::size_t before = web.requestedUrls.size();
+    window->Submit();
+    Wait(0.3);
+    EXPECT_EQ(web.requestedUrls.size() > before, asked) << url;
+    EXPECT_TRUE(Contains(Floating(), "认证失败")) << url;
+    if (!asked) {
+      const std::string why = LastWarning();
+      EXPECT_TRUE(Contains(why, "https") && !Contains(why, kNumber) && !Contains(why, kName))
+          << url << ": " << why;
+    }
+    Wait(3);
+  }
 }
 
 }  // namespace

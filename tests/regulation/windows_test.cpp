@@ -34,6 +34,54 @@ TEST_F(RegulationWindows, ConsentMustBeTickedAfreshEachTime) {
   EXPECT_FALSE(Prefs::PrivacyAgreed.Get());
 }
 
+TEST_F(RegulationWindows, DecliningWithdrawsAConsentGivenBefore) {
+  Prefs::PrivacyAgreed.Set(true);
+  Prefs::Save();
+  Restart();
+  PrivacyConsentWindow::Open();  // as the menu's privacy button does
+  Wait(0.3);
+  TapOn("Disagree");
+  Wait(0.3);
+  EXPECT_TRUE(Application::IsQuitting());
+  Restart();
+  Begin();
+  EXPECT_TRUE(WindowManager::IsWindowOpen(WindowId::PrivacyConsent));
+}
+
+TEST_F(RegulationWindows, OneIdentityCheckIsAskedAtATime) {
+  web.stalled = true;
+  RealNameWindow::Open();
+  Wait(0.3);
+  const auto window = The<RealNameWindow>("RealName");
+  window->nameInput->text = "测试";
+  window->idInput->text = "11000019900101003X";
+  const Vector2 submit = ScreenPointOf(GameObject::Find("Submit"));
+  for (int tap = 0; tap < 5; ++tap) {  // quick enough to come in one frame
+    input.queue.push_back({InputEvent::Kind::PointerDown, submit});
+    input.queue.push_back({InputEvent::Kind::PointerUp, submit});
+  }
+  Step();
+  EXPECT_EQ(web.requestedUrls.size(), 1);
+  TapOn("Submit");
+  window->Submit();
+  EXPECT_FALSE(RealNameWindow::StartVerification("测试", "11000019900101003X", ""));
+  EXPECT_EQ(web.requestedUrls.size(), 1);
+  web.stalled = false;
+  Wait(0.3);
+  TapOn("Submit");
+  EXPECT_EQ(web.requestedUrls.size(), 2) << "the next check may follow once the first has ended";
+
+  Wait(0.3);
+  web.stalled = true;
+  window->Submit();
+  window->Close();
+  Wait(0.3);
+  RealNameWindow::Open();
+  Wait(0.3);
+  window->Submit();
+  EXPECT_EQ(web.requestedUrls.size(), 4) << "closing the window ends its check";
+}
+
 TEST_F(RegulationWindows, TheFormNamesWhatIsWrongForTwoSeconds) {
   Setting().guestModeSupported = false;
   RealNameWindow::Open();
@@ -140,6 +188,12 @@ TEST_F(RegulationWindows, TheStatusPanelBuysResetsAndStaysOnScreen) {
   The<InputField>("Amount")->text = "1250";
   TapOn("Purchase");
   EXPECT_TRUE(Contains(The<Text>("State")->text, "本月已充：12元　本月剩余：187元"));
+  for (const char* amount : {"-1250", "0", "十元"}) {
+    The<InputField>("Amount")->text = amount;
+    TapOn("Purchase");
+    EXPECT_TRUE(Contains(The<Text>("State")->text, "本月已充：12元")) << amount;
+    EXPECT_TRUE(Contains(Floating(), "须大于0")) << amount;
+  }
   TapOn("Reset");
   EXPECT_TRUE(Contains(The<Text>("State")->text, "已启动：是\n已有身份：否"));
   EXPECT_EQ(Manager().SpentThisMonth(), 0);

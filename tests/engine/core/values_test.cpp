@@ -32,6 +32,23 @@ TEST(Strings, Utf8SurvivesARoundTripAndBadBytes) {
   EXPECT_EQ(ToUtf32("\xC0\x80z\xE7\xBA"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
 }
 
+TEST(Strings, AQuoteForTheLogStaysOnOneShortLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"晴 \"0\"", R"("晴 \"0\"")"},
+      {"a\nb\r\tc\\", R"("a\nb\r\tc\\")"},
+      {"\x1B[2J\x7F\u0085\u2028", R"("\x1B[2J\x7F\xC2\x85\xE2\x80\xA8")"},
+      {"\xC0\x80\uFFFD\xE7\xBA", R"("\xC0\x80�\xE7\xBA")"},
+  };
+  for (const auto& [text, quoted] : cases) EXPECT_EQ(QuoteForLog(text), quoted) << text;
+
+  const std::string longest(kLongestQuote, 'x');
+  EXPECT_EQ(QuoteForLog(longest), '"' + longest + '"');
+  EXPECT_EQ(QuoteForLog(longest + "\n\n"), '"' + longest + "\" and 2 bytes more");
+  const std::string cut = QuoteForLog(std::string(kLongestQuote - 1, 'x') + "线线");
+  EXPECT_TRUE(cut.ends_with("x线\" and 3 bytes more")) << cut;
+}
+
 TEST(Quaternion, EulerAnglesReadBackInOneTurn) {
   const std::pair<Vector3, Vector3> cases[] = {{{0, 0, -30}, {0, 0, 330}},
                                                {{0, 180, 0}, {0, 180, 0}},
