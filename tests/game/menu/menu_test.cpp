@@ -243,6 +243,18 @@ TEST_F(Menu, AStartButtonStartsItsLevelAndTheHomeButtonAsksFirst) {
   EXPECT_TRUE(GameObject::Find("Done"));
 }
 
+TEST_F(Menu, TheMenuPageLeavesForTheMenuSceneOnceTheMessageIsRead) {
+  LaunchWithUnlocked(0);
+  TapOn("NewGame", kCoverSeconds);
+  MenuPage::AskLoadScene();
+  Step();
+  EXPECT_EQ(Page(), WindowId::BoardPage);
+  TapOn("Acknowledge");
+  EXPECT_EQ(Page(), WindowId::MainPage);
+  EXPECT_FALSE(FindObjectOfType<LevelController>());
+  EXPECT_EQ(AppManager::Instance()->PendingScene(), "");
+}
+
 TEST_F(Menu, TheMenuSceneEndsOnTheMainPageWithOrWithoutAManager) {
   LoadScene("menu");
   Step(2);
