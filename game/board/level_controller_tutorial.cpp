@@ -48,13 +48,13 @@ void LevelController::ShowHint() {
 Coroutine LevelController::PlaceGuide() {
   if (!IsFirstLevel() || ProgressData::Instance().IsSolved(0)) co_return;
 
-  // A picture gets its input when it starts; and after a restart the old ones must go first. The
-  // guide's own animation shows the way that this card goes first.
+  // A picture gets its input when it starts; and after a restart the old ones must go first.
+  // The guide's own animation shows the drag that this card needs first.
   Ref<CardVisual> card;
   do {
     co_yield NextFrame{};
     if (tutorialInput) co_return;
-    card = FindNamedCard(kFirstNamedCard);
+    card = FindNamedCard(kSecondNamedCard);
   } while (!card || !card->boardInput);
 
   tutorialInput = card->boardInput;

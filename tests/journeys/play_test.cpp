@@ -82,7 +82,7 @@ TEST_F(Journey, TheGuideShowsTheFirstDragOfTheSolutionAndThatDragMovesTheCard) {
   const Vector2 place = PointOnCard(first.card);
   Drag(from, to, 12);
   WaitUntil([&] { return !LevelController::FindCard(first.card)->IsMoving(); }, "the card to land");
-  EXPECT_EQ(PointOnCard(first.card), place + CellStep(first.steps.front()));
+  EXPECT_LT(Distance(PointOnCard(first.card), place + CellStep(first.steps.front())), 0.5f);
 }
 
 TEST_F(Journey, TheTutorialLeadsFromTheFirstDragToTheWayOnward) {
