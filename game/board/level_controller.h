@@ -52,7 +52,7 @@ class LevelController : public MonoBehaviour {
   /// A solved level comes back as it was saved, unless it is being restarted.
   void SetupLevel(Entrance entrance, bool restarting);
   void ClearBoard();
-  /// Nothing while boards slide.
+  /// While boards slide, the flow manager keeps it for the board that arrives.
   void Restart();
 
   void NextLevel() { ChangeLevel(1); }

@@ -56,7 +56,8 @@ void LevelController::ClearBoard() {
 }
 
 void LevelController::Restart() {
-  if (!LevelFlowManager::Instance()->IsReady()) return;
+  const Ref<LevelFlowManager> flow = LevelFlowManager::Instance();
+  if (!flow->IsReady()) return flow->RestartLevel();
   ClearBoard();
   EnableInput();
   SetupLevel(Entrance::None, true);

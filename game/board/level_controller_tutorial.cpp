@@ -49,6 +49,7 @@ Coroutine LevelController::PlaceGuide() {
   if (!IsFirstLevel() || ProgressData::Instance().IsSolved(0)) co_return;
 
   // A picture gets its input when it starts; and after a restart the old ones must go first.
+  // The guide's own animation shows the drag that this card needs first.
   Ref<CardVisual> card;
   do {
     co_yield NextFrame{};

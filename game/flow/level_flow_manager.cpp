@@ -70,6 +70,10 @@ void LevelFlowManager::GoToLevel(int number, const UnityAction& callback) {
 }
 
 void LevelFlowManager::RestartLevel() {
+  if (!ready) {
+    restartAsked_ = true;
+    return;
+  }
   if (!currentBoard) currentBoard = FindObjectOfType<LevelController>();
   currentBoard->Restart();
 }
@@ -107,7 +111,7 @@ void LevelFlowManager::OnSceneLoaded(const Scene& scene, LoadSceneMode) {
 bool LevelFlowManager::CanSlide(const AsyncOperation& load) {
   loading_ = false;
   if (load.Failed()) {
-    ready = true;
+    EndChange();
   } else if (!currentBoard) {
     AbandonChange();
   }
@@ -156,11 +160,11 @@ void LevelFlowManager::TweenBoard(const Ref<GameObject>& board, bool slideLeft,
 void LevelFlowManager::OnBoardSlideFinished(const UnityAction& finished) {
   if (!finished) return;
   finished();
-  ready = true;
   // The engine refuses the last of them, which is the new board's.
   for (int i = 0; i < SceneManager::SceneCount(); ++i) {
     SceneManager::UnloadSceneAsync(SceneManager::GetSceneAt(i));
   }
+  EndChange();
 }
 
 void LevelFlowManager::OnOutgoingBoardDone(const Ref<LevelController>& board,
@@ -169,9 +173,17 @@ void LevelFlowManager::OnOutgoingBoardDone(const Ref<LevelController>& board,
   callback();
 }
 
+/// A restart asked for meanwhile is for the board that woke last: the new one, or the old one when
+/// the new one never came.
+void LevelFlowManager::EndChange() {
+  ready = true;
+  if (std::exchange(restartAsked_, false)) LevelController::Current()->Restart();
+}
+
 /// The player has left in the middle of a change: no board may stay behind.
 void LevelFlowManager::AbandonChange() {
   if (ready) return;
+  restartAsked_ = false;
   for (const Ref<LevelController>& board : FindObjectsOfType<LevelController>()) {
     Destroy(board->gameObject);
   }

@@ -37,6 +37,7 @@ class LevelFlowManager : public MonoBehaviour {
   /// `number` is counted from 1.
   void GoToLevel(int number, const UnityAction& callback = {});
 
+  /// Restarts the board on screen. Asked for while boards slide, it waits for the one that arrives.
   void RestartLevel();
   static void LoadMenuScene();
 
@@ -63,11 +64,13 @@ class LevelFlowManager : public MonoBehaviour {
   void TweenBoard(const Ref<GameObject>& board, bool slideLeft, const UnityAction& finished);
   void OnBoardSlideFinished(const UnityAction& finished);
   void OnOutgoingBoardDone(const Ref<LevelController>& board, const UnityAction& callback);
+  void EndChange();
   void AbandonChange();
 
   Ref<LevelController> currentBoard;  // the outgoing board of the next change
   bool ready = true;
   bool loading_ = false;
+  bool restartAsked_ = false;  // during the change now running
 };
 
 }  // namespace tl

@@ -38,6 +38,8 @@ void LevelPager::Describe(Type<LevelPager>& type) {
       .Field("content", &Self::content)
       .Field("background", &Self::background)
       .Field("playButton", &Self::playButton)
+      .Field("previousArrow", &Self::previousArrow)
+      .Field("nextArrow", &Self::nextArrow)
       .Field("lockedTint", &Self::lockedTint)
       .Field("pageWidth", &Self::pageWidth)
       .Method("Refresh", &Self::Refresh)
@@ -60,6 +62,7 @@ void LevelPager::Refresh() {
   Snap();
   SyncLevelIndex();
   UpdatePlayButton();
+  UpdateArrows();
   settledX_ = ContentX();
 }
 
@@ -83,6 +86,12 @@ void LevelPager::UpdatePlayButton() {
   Debug::Log("The pager is on level index {}", index);
   const bool unlocked = ProgressData::Instance().IsUnlocked(index);
   SetButtonState(playButton, unlocked, unlocked ? Color::kWhite : lockedTint.ToColor());
+}
+
+void LevelPager::UpdateArrows() {
+  const int page = std::min(CurrentPage(), kLastPage);
+  previousArrow->SetActive(page > 0);
+  nextArrow->SetActive(page < kLastPage);
 }
 
 void LevelPager::GoToPage(int page) {

@@ -25,6 +25,7 @@ class LevelPager : public RuvoBehaviour {
   Ref<GameObject> content;
   Ref<PagerBackground> background;  // optional
   Ref<GameObject> playButton;
+  Ref<GameObject> previousArrow, nextArrow;  // shown only where there is a page to turn to
   Color32 lockedTint;
   float pageWidth = kPageUnits;  // for the background only
 
@@ -35,6 +36,7 @@ class LevelPager : public RuvoBehaviour {
   float Position() const { return -ContentX() / kPageUnits; }
   void SyncLevelIndex();
   void UpdatePlayButton();
+  void UpdateArrows();
   /// Only moves the row.
   void GoToPage(int page);
   /// Chooses the page so many further on, or the one at that end.

@@ -6,6 +6,7 @@
 #include "framework/app/app_manager.h"
 #include "framework/app/message_box_service.h"
 #include "framework/windows/window_manager.h"
+#include "game/flow/level_flow_manager.h"
 
 namespace tl {
 
@@ -64,7 +65,7 @@ void MenuPage::Awake() {
 }
 
 void MenuPage::AskLoadScene() {
-  ShowMessage(MessageNumber::kLeaving, [] { AppManager::Instance()->LoadScene("1"); });
+  ShowMessage(MessageNumber::kLeaving, &LevelFlowManager::LoadMenuScene);
 }
 
 void MenuPage::OpenWindow7() { WindowManager::OpenWindow(WindowId::Settings); }

@@ -34,6 +34,7 @@ class MenuPage : public RuvoBehaviour {
  public:
   Ref<Text> label;
 
+  /// Says that the player is leaving, then goes to the menu scene.
   static void AskLoadScene();
   static void OpenWindow7();
   static void ShowPage19();

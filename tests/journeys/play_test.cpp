@@ -2,6 +2,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/text_mesh_pro.h"
 #include "framework/input/drag_handler_base.h"
 #include "framework/windows/window_manager.h"
@@ -28,6 +30,24 @@ class Journey : public Player {
     return GameObject::Find(name)->GetComponent<LineRenderer>()->positions;
   }
   static std::size_t BoardCount() { return FindObjectsOfType<LevelController>().size(); }
+
+  /// Where the guide's fingertip presses and where it lets go, on the screen. Over a loop it glides
+  /// from the one to the other and jumps back.
+  std::pair<Vector2, Vector2> GuideDrag() {
+    const auto hand = GameObject::Find("Guide")->GetComponent<SkeletonAnimation>();
+    std::vector<Vector2> tip;
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      const Matrix4x4 place = hand->SkeletonToWorld() * hand->GetSkeleton()->BoneToSkeleton("root");
+      tip.push_back(PointAt(place.Translation().XY()));
+    }
+    std::size_t press = 1;
+    for (std::size_t i = 1; i < tip.size(); ++i) {
+      if (Distance(tip[i], tip[i - 1]) > Distance(tip[press], tip[press - 1])) press = i;
+    }
+    const Vector2 from = tip[press];
+    return {from, *std::ranges::max_element(tip, {}, [&](Vector2 p) { return Distance(p, from); })};
+  }
 };
 
 TEST_F(Journey, FromANewGameThroughEveryLevelToTheEnding) {
@@ -53,12 +73,25 @@ TEST_F(Journey, FromANewGameThroughEveryLevelToTheEnding) {
   EXPECT_EQ(Level(), 30);
 }
 
-TEST_F(Journey, TheTutorialLeadsFromTheFirstDragToTheWayOnward) {
+TEST_F(Journey, TheGuideShowsTheFirstDragOfTheSolutionAndThatDragMovesTheCard) {
   NewGame();
-  EXPECT_EQ(GameObject::Find("Guide")->transform->Parent(), Picture(2)->transform);
+  const Move first = Solution().front();
+  const auto [from, to] = GuideDrag();
+  EXPECT_GT(Dot(Normalized(to - from), Normalized(CellStep(first.steps.front()))), 0.99f);
+
+  const Vector2 place = PointOnCard(first.card);
+  Drag(from, to, 12);
+  WaitUntil([&] { return !LevelController::FindCard(first.card)->IsMoving(); }, "the card to land");
+  EXPECT_LT(Distance(PointOnCard(first.card), place + CellStep(first.steps.front())), 0.5f);
+}
+
+TEST_F(Journey, TheTutorialLeadsFromTheFirstDragToTheWayOnward) {
+  const auto guided = [] { return Picture(Solution().front().card)->transform; };
+  NewGame();
+  EXPECT_EQ(GameObject::Find("Guide")->transform->Parent(), guided());
   Restart();
   Step(2);
-  EXPECT_EQ(GameObject::Find("Guide")->transform->Parent(), Picture(2)->transform);
+  EXPECT_EQ(GameObject::Find("Guide")->transform->Parent(), guided());
 
   Solve();
   EXPECT_FALSE(GameObject::Find("Guide"));

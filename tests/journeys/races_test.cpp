@@ -79,6 +79,28 @@ TEST_F(Race, AFlipCutShortIsKeptByGoingOnAndHoldsUpNoOther) {
   EXPECT_EQ(Picture(2)->flipState, CardVisual::kFront);
 }
 
+TEST_F(Race, ARestartChosenInAnyFrameOfASlideRestartsTheBoardThatArrives) {
+  const CellArray unsolved = Cells();
+  Solve();
+  Next();
+  // Before the new board has loaded, as it arrives, and around the end of the slide.
+  for (const int frames : {0, 1, 2, 60, 119, 120, 121, 122}) {
+    Tap("Menu");
+    WaitUntil([this] { return CanTap("Restart"); }, "the menu");
+    Wait(0.5);
+    const Vector2 restart = ScreenPointOf(Tappable("Restart"));
+    LevelController::Current()->PreviousLevel();
+    Step(frames);
+    Tap(restart);
+    WaitForBoard();
+    Wait(1.5);  // a solved board would have been won again by now
+    EXPECT_EQ(Cells(), unsolved) << frames;
+    EXPECT_FALSE(IsSolved()) << frames;
+    EXPECT_EQ(FindObjectsOfType<LevelController>().size(), 1u) << frames;
+    Next();
+  }
+}
+
 TEST_F(Race, GoingHomeInAnyFrameOfAChangeLeavesNoBoardAndTheFlowReady) {
   Solve();
   GoHome();

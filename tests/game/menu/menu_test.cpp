@@ -167,7 +167,6 @@ TEST_F(Menu, SwipeArrowsScrollbarAndSidePagesAllEndOnAPage) {
   Tap(PointOf("Scrollbar") + Vector2(10, 0));
   EXPECT_TRUE(isOn(15, false));
   Drag(PointOf("Scrollbar"), {0, 0});
-  TapOn("PreviousPage");
   EXPECT_TRUE(isOn(0, true));
   Tap(middle + Vector2(370, 0));
   EXPECT_TRUE(isOn(1, true));
@@ -176,6 +175,22 @@ TEST_F(Menu, SwipeArrowsScrollbarAndSidePagesAllEndOnAPage) {
   Wait(kCoverSeconds);
   EXPECT_EQ(Page(), WindowId::BoardPage);
   EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(Menu, AnArrowIsOfferedOnlyWhereThereIsAPageToTurnTo) {
+  const auto offers = [](const char* arrow) {
+    const Ref<GameObject> object = GameObject::Find(arrow);
+    return object && object->GetComponent<Button>()->IsInteractable();
+  };
+  LaunchWithUnlocked(0);
+  TapOn("Levels", kBoxSeconds);
+  for (const auto& [page, previous, next] :
+       {std::tuple{0, false, true}, {1, true, true}, {28, true, true}, {29, true, false}}) {
+    Pager()->GoToPage(page);
+    Wait(0.1);
+    EXPECT_EQ(offers("PreviousPage"), previous) << page;
+    EXPECT_EQ(offers("NextPage"), next) << page;
+  }
 }
 
 TEST_F(Menu, AReopenedPagerShowsWhatHasBeenUnlockedSince) {
@@ -226,6 +241,18 @@ TEST_F(Menu, AStartButtonStartsItsLevelAndTheHomeButtonAsksFirst) {
   TapOn("Acknowledge");
   EXPECT_EQ(Page(), WindowId::MainPage);
   EXPECT_TRUE(GameObject::Find("Done"));
+}
+
+TEST_F(Menu, TheMenuPageLeavesForTheMenuSceneOnceTheMessageIsRead) {
+  LaunchWithUnlocked(0);
+  TapOn("NewGame", kCoverSeconds);
+  MenuPage::AskLoadScene();
+  Step();
+  EXPECT_EQ(Page(), WindowId::BoardPage);
+  TapOn("Acknowledge");
+  EXPECT_EQ(Page(), WindowId::MainPage);
+  EXPECT_FALSE(FindObjectOfType<LevelController>());
+  EXPECT_EQ(AppManager::Instance()->PendingScene(), "");
 }
 
 TEST_F(Menu, TheMenuSceneEndsOnTheMainPageWithOrWithoutAManager) {
