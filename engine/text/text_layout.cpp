@@ -42,12 +42,13 @@ float ChooseSize(const ShapedText& shaped, const TextFormat& format, const Rect&
   return Bisect(format.minFontSize, format.fontSize, fitsAt);
 }
 
-/// The same number of lines, as narrow as they can be.
+/// The same number of lines, as narrow as they can be, and no more phrases parted.
 ShapedText::Lines Balance(const ShapedText& shaped, const ShapedText::Lines& filled) {
   if (filled.lines.size() < 2 || filled.brokeWord) return filled;
   return shaped.Break(Bisect(filled.extent.x, filled.extent.x / 2, [&](float width) {
     const ShapedText::Lines lines = shaped.Break(width);
-    return !lines.brokeWord && lines.lines.size() == filled.lines.size();
+    return !lines.brokeWord && lines.lines.size() == filled.lines.size() &&
+           lines.splitPhrases <= filled.splitPhrases;
   }));
 }
 

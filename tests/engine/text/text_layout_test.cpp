@@ -1,5 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <sstream>
+
+#include "engine/assets/resource_file.h"
 #include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/font_device.h"
@@ -54,6 +57,56 @@ TEST_F(TextLayoutTest, WrapsEachScriptByItsOwnRules) {
     EXPECT_EQ(Lines(layout), c.lines);
     EXPECT_TRUE(layout.fits) << c.text;
   }
+}
+
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrasesAndByItsLineRules) {
+  format.font = Resources::Load<Font>("fonts/japanese");
+  const struct {
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"甲板員のオットーが帽子をなくした。", 700, "甲板員の|オットーが|帽子を|なくした。"},
+      {"二十四個目。「都会で乗るといい。練習しておけよ」", 800,
+       "二十四個目。|「都会で|乗るといい。|練習しておけよ」"},
+      // A phrase longer than the line is parted by the rules alone.
+      {"「これ、誰の？」とエイダ。「よかったら、きみの」", 600,
+       "「これ、|誰の？」と|エイダ。|「よかった|ら、きみの」"},
+      // So is a word wider than the box, which may then stick out a little.
+      {"ゲームに戻る", 150, "ゲー|ム|に|戻|る"},
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = Set(c.text, c.width);
+    EXPECT_EQ(Lines(layout), c.lines);
+  }
+
+  // Every Japanese text of the game, in boxes of many widths: no line begins with a closing mark,
+  // a small kana or a long-vowel mark, none ends with an opening bracket, and no word in katakana
+  // and no number is parted.
+  const std::u32string noStart =
+      U"」』）］｝〕〉》】’”、。，．・：；？！゛゜ヽヾゝゞ々ーぁぃぅぇぉっゃゅょゎァィゥェォッャュ"
+      U"ョヮヵヶ";
+  const std::u32string noEnd = U"「『（［｛〔〈《【‘“";
+  const auto inWord = [](char32_t c) {
+    return (c >= U'ァ' && c <= U'ー') || (c >= U'0' && c <= U'9');
+  };
+  std::istringstream table(
+      ReadWholeFile(PROJECT_ROOT "/resources/text/tables/japanese.csv").value());
+  int breaks = 0;
+  for (std::string row; std::getline(table, row);) {
+    const std::string text = ReplaceAll(row.substr(row.find(',') + 1), "\\n", "\n");
+    for (float width = 600; width <= 2000; width += 25) {
+      const std::u32string lines = ToUtf32(Lines(Set(text, width)));
+      for (std::size_t at = lines.find(U'|'); at != lines.npos; at = lines.find(U'|', at + 1)) {
+        const char32_t last = lines[at - 1], first = lines[at + 1];
+        EXPECT_FALSE(noStart.find(first) != noStart.npos || noEnd.find(last) != noEnd.npos ||
+                     (inWord(last) && inWord(first)))
+            << ToUtf8(lines) << " in " << width;
+        ++breaks;
+      }
+    }
+  }
+  EXPECT_GT(breaks, 1000);
 }
 
 TEST_F(TextLayoutTest, ShrinksBeforeItBreaksAWord) {
