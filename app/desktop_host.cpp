@@ -1,10 +1,10 @@
 #include "app/desktop_host.h"
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "app/launch.h"
+#include "app/resource_folders.h"
 #include "engine/core/application.h"
 #include "engine/core/device.h"
 #include "engine/core/screen.h"
@@ -13,26 +13,15 @@
 namespace tl {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr double kMinimisedPollSeconds = 0.25;
 constexpr int kRegularWeight = 400;
-
-/// Beside the program, or in a folder above it.
-std::string FindResources() {
-  const fs::path program = fs::canonical("/proc/self/exe");
-  for (fs::path folder = program; folder.has_relative_path();) {
-    folder = folder.parent_path();
-    if (fs::is_directory(folder / "resources/scenes")) return folder / "resources";
-  }
-  throw std::runtime_error("no resources folder beside or above " + program.string());
-}
 
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
     : options_(options),
-      resources_(FindResources()),
+      resourceFolders_(ResourceFolders(options)),
+      resources_(resourceFolders_.front()),
       machine_(options.dataFolder, options.verbose, options.platform),
       window_({.title = "Throughline",
                .width = options.width,
@@ -42,12 +31,8 @@ DesktopHost::DesktopHost(const Options& options)
   fonts_.LastResort(kRegularWeight);
 
   DeviceProfile& profile = machine_.profile;
-  profile.resourceFolders = {resources_};
+  profile.resourceFolders = resourceFolders_;
   profile.streamingAssetsPath = resources_ + "/levels";
-  // In a checkout, the tests' scenes can be opened for a look too.
-  if (!options.scene.empty()) {
-    profile.resourceFolders.push_back(fs::path(resources_).parent_path() / "tests/resources");
-  }
 
   machine_.Provide();
   Device<GraphicsDevice>::Provide(graphics_);
@@ -81,9 +66,11 @@ void DesktopHost::Frame() {
   Screen::SetSize(width, height);
   events_.Poll(events_.IsMinimised() ? kMinimisedPollSeconds : 0);
 
-  const bool away = events_.IsMinimised() || events_.LostFocus();
-  if (std::exchange(paused_, away) != away) run_.SetPaused(away);
-  if (events_.IsMinimised()) return;
+  // Minimised is the application's pause. Without the focus alone, the game plays on and is heard.
+  const bool minimised = events_.IsMinimised(), unfocused = events_.LostFocus();
+  if (std::exchange(minimised_, minimised) != minimised) run_.SetPaused(minimised);
+  if (!std::exchange(unfocused_, unfocused) && unfocused) run_.LoseFocus();
+  if (minimised) return;
   run_.Step();
   window_.Swap();
 }

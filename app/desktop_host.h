@@ -25,7 +25,8 @@ class DesktopHost {
 
  private:
   const Options options_;
-  const std::string resources_;
+  const std::vector<std::string> resourceFolders_;
+  const std::string resources_;  // the game's own
   DesktopDevices machine_;
   SdlWindow window_;
   GlesDevice graphics_;
@@ -34,7 +35,7 @@ class DesktopHost {
   SdlShell shell_;
   FreeTypeFonts fonts_;
   Run run_;  // last, so that it ends while its devices still exist
-  bool paused_ = false;
+  bool minimised_ = false, unfocused_ = false;
 };
 
 }  // namespace tl

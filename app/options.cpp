@@ -1,23 +1,39 @@
 #include "app/options.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 
+#include "app/resource_folders.h"
 #include "engine/core/strings.h"
 
 namespace tl {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 64, kLargestSide = 16384;  // pixels
+
+std::string SideRange() { return fmt::format("each side {} to {}", kSmallestSide, kLargestSide); }
 
 void ReadSize(const std::string& text, Options& options) {
-  constexpr int kSmallest = 64, kLargest = 16384;
   const auto sides = Split(text, 'x');
   options.width = TryParseInt(sides.front()).value_or(0);
   options.height = TryParseInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || std::min(options.width, options.height) < kSmallest ||
-      std::max(options.width, options.height) > kLargest) {
-    throw CLI::ValidationError("--size", "'" + text + "' is not a size such as 1280x720");
+  if (sides.size() != 2 || std::min(options.width, options.height) < kSmallestSide ||
+      std::max(options.width, options.height) > kLargestSide) {
+    throw CLI::ValidationError(
+        "--size", fmt::format("'{}' is not a size such as 1280x720, {}", text, SideRange()));
+  }
+}
+
+void CheckScene(const Options& options) {
+  if (options.scene.empty()) return;
+  const auto scenes = SceneNames(ResourceFolders(options));
+  if (std::ranges::find(scenes, options.scene) == scenes.end()) {
+    throw CLI::ValidationError("--scene", fmt::format("there is no scene '{}'; there are {}",
+                                                      options.scene, fmt::join(scenes, ", ")));
   }
 }
 
@@ -34,7 +50,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
   std::string size = "1280x720", device = "desktop";
 
   CLI::App parser("Throughline, a sliding-card puzzle.", "throughline");
-  parser.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+  parser.add_option("--size", size, "The window's size in pixels, " + SideRange())
+      ->type_name("WxH")
+      ->capture_default_str();
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   parser.add_option("--device", device, "The platform reported to the game")
       ->check(CLI::IsMember(devices))
@@ -49,6 +67,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
   try {
     parser.parse(argc, argv);
     ReadSize(size, options);
+    CheckScene(options);
   } catch (const CLI::Success& answered) {
     return parser.exit(answered);
   } catch (const CLI::Error& error) {

@@ -56,11 +56,23 @@ void Run::Step() {
   Resources::EndFrame();
 }
 
+namespace {
+
+void LetGo() {
+  Input::LoseFocus();
+  EventSystem::ReleasePointers();
+}
+
+}  // namespace
+
+void Run::LoseFocus() {
+  LetGo();
+  Services::Flush();
+}
+
 void Run::SetPaused(bool paused) {
-  if (paused) {
-    Input::LoseFocus();
-    EventSystem::ReleasePointers();
-  }
+  if (paused) LetGo();
+  Mixer::SetPaused(paused);
   BehaviourLoop::NotifyPause(paused);
   if (paused) Services::Flush();
 }

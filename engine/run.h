@@ -18,7 +18,12 @@ class Run {
   /// One frame.
   void Step();
 
-  /// The window lost or regained the player's attention.
+  /// The window lost the player's attention: what the player held is let go, and what is not yet
+  /// saved is written. The game plays on.
+  void LoseFocus();
+  /// The application was put away, as a minimised window is, or came back. It loses the focus as
+  /// well, and the host steps no frame meanwhile: every sound is held where it is, to go on from
+  /// there.
   void SetPaused(bool paused);
 };
 

@@ -28,8 +28,13 @@ std::optional<ResourceFile> ResourceFile::Find(std::string_view path, Extensions
 }
 
 std::vector<std::string> ResourceFile::List(std::string_view folder, Extensions extensions) {
+  return List(Application::Profile().resourceFolders, folder, extensions);
+}
+
+std::vector<std::string> ResourceFile::List(std::span<const std::string> roots,
+                                            std::string_view folder, Extensions extensions) {
   std::set<std::string> paths;
-  for (const fs::path root : Application::Profile().resourceFolders) {
+  for (const fs::path root : roots) {
     std::error_code missing;
     const fs::path start = root / ReplaceAll(folder, "\\", "/");
     for (const auto& entry : fs::recursive_directory_iterator(start, missing)) {

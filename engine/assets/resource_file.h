@@ -23,6 +23,9 @@ struct ResourceFile {
 
   /// The paths of the files in a folder and below it, sorted.
   static std::vector<std::string> List(std::string_view folder, Extensions extensions);
+  /// The same in the given resource folders, as before a run, when there is no profile yet.
+  static std::vector<std::string> List(std::span<const std::string> roots, std::string_view folder,
+                                       Extensions extensions);
 
   /// The last step of the path.
   std::string Name() const { return path.substr(path.rfind('/') + 1); }

@@ -26,6 +26,9 @@ class AudioDevice {
   virtual void Adjust(int voice, const VoiceSettings& settings) = 0;
   virtual void Stop(int voice) = 0;
   virtual bool IsPlaying(int voice) = 0;
+  /// Holds every voice where it is, or lets them all go on from there. A held voice is still
+  /// playing, and a voice asked for meanwhile starts only then.
+  virtual void SetPaused(bool paused) = 0;
 
   /// Once a frame, for the device to report its troubles.
   virtual void Poll() {}

@@ -104,4 +104,8 @@ void EndFrame() {
   }
 }
 
+void SetPaused(bool paused) {
+  if (AudioDevice* device = Device<AudioDevice>::Find()) device->SetPaused(paused);
+}
+
 }  // namespace tl::Mixer

@@ -19,6 +19,8 @@ bool IsPlaying(const AudioSource& source);
 
 /// Starts the frame's new sounds and passes on its changes. The frame loop calls it.
 void EndFrame();
+/// While the application is put away, no frame runs, so this is heard at once.
+void SetPaused(bool paused);
 
 }  // namespace Mixer
 }  // namespace tl

@@ -1,8 +1,11 @@
 #include "engine/render/image_file.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <fstream>
 
+#include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/render/texture.h"
 
@@ -11,6 +14,8 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr float kMaxResolution = 8;
+/// Passed over by the rasteriser: text, filters and `<use>` are not drawn, and clips hide nothing.
+constexpr std::string_view kNotDrawn[] = {"text", "clipPath", "filter", "use"};
 
 [[noreturn]] void Fail(const ImageFile& image, const std::string& reason) {
   throw DataError(image.file + ": " + reason);
@@ -92,6 +97,24 @@ std::vector<Attribute> RootAttributes(ImageFile& image, std::string_view text) {
   Fail(image, "the attributes of the <svg> element are malformed");
 }
 
+/// Once for the file, however many of them it holds and however many bands draw it.
+void WarnOfWhatIsNotDrawn(const ImageFile& image, std::string_view text) {
+  std::vector<std::string> found;
+  for (const std::string_view name : kNotDrawn) {
+    const std::string tag = "<" + std::string(name);
+    for (std::size_t at = 0; (at = text.find(tag, at)) != text.npos; at += tag.size()) {
+      const char next = at + tag.size() < text.size() ? text[at + tag.size()] : '>';
+      if (next == '>' || next == '/' || kSpace.find(next) != kSpace.npos) {
+        found.push_back(tag + ">");
+        break;
+      }
+    }
+  }
+  if (!found.empty()) {
+    Debug::LogWarning("{} is drawn without its {}", image.file, fmt::join(found, ", "));
+  }
+}
+
 void ReadSvgHeader(ImageFile& image) {
   const std::optional<std::string> text = ReadWholeFile(image.file);
   if (!text) Fail(image, "cannot be read");
@@ -133,6 +156,7 @@ void ReadSvgHeader(ImageFile& image) {
   if (b.x < 0 || b.y < 0 || b.z < 0 || b.w < 0 || b.x + b.z > size.x || b.y + b.w > size.y) {
     Fail(image, "data-border does not fit the image");
   }
+  WarnOfWhatIsNotDrawn(image, *text);
 }
 
 }  // namespace

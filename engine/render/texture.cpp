@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/counted.h"
 #include "engine/core/debug.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -134,8 +135,9 @@ void Texture::Write(PixelRect region, std::span<const std::uint8_t> bytes) {
   }
   const std::size_t rowSize = region.width * PixelSize();
   if (bytes.size() != rowSize * region.height) {
-    throw std::invalid_argument(
-        fmt::format("{} bytes are not {} by {} pixels", bytes.size(), region.width, region.height));
+    throw std::invalid_argument(fmt::format("{} not {} by {} pixels",
+                                            Counted(bytes.size(), "byte is", "bytes are"),
+                                            region.width, region.height));
   }
   if (region.IsEmpty()) return;
 

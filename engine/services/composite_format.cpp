@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/counted.h"
 #include "engine/core/strings.h"
 
 namespace tl {
@@ -22,8 +23,8 @@ std::string FormatTexts(std::string_view format, std::initializer_list<std::stri
       const bool enclosed = rest[0] == '{' && close != rest.npos;
       const int index = enclosed ? TryParseInt(rest.substr(1, close - 1)).value_or(-1) : -1;
       if (index < 0 || index >= std::ssize(values)) {
-        throw std::invalid_argument(
-            fmt::format("the format '{}' does not fit {} value(s)", format, values.size()));
+        throw std::invalid_argument(fmt::format("the format '{}' does not fit {}", format,
+                                                Counted(values.size(), "value")));
       }
       result += values.begin()[index];
       rest.remove_prefix(close + 1);

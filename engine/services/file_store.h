@@ -19,6 +19,10 @@ class FileStore {
 
   /// Moves the file to a name that is not in use, and says where it now lies.
   virtual std::string SetAside(const std::string& name) = 0;
+
+  /// Throws when the file could not be replaced now, as in a folder that is read-only or is no
+  /// folder. It finds out by trying, and leaves nothing behind.
+  virtual void CheckWritable(const std::string& name) = 0;
 };
 
 }  // namespace tl

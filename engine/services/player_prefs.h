@@ -22,4 +22,8 @@ void DeleteAll();
 /// Writes the changes to the disk. The run does so too, when it is paused and when it ends.
 void Save();
 
+/// Whether changes could be written to the disk now. When not, the error log says why, with the
+/// file's path.
+bool CanSave();
+
 }  // namespace tl::PlayerPrefs

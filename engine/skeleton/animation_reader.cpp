@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/codec.h"
+#include "engine/core/counted.h"
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/skeleton/skeleton_reader.h"
@@ -78,8 +79,8 @@ Timeline::Value ParseValue(Words words, const Channel& channel, const Node& plac
   }
   if (words.size() == 1 && channel.property == Property::Scale) words.push_back(words[0]);
   if (words.size() != channel.numbers) {
-    place.Fail(fmt::format("'{}' takes {} numbers, and an ease if any; found '{}'", channel.name,
-                           channel.numbers, place.AsText()));
+    place.Fail(fmt::format("'{}' takes {}, and an ease if any; found '{}'", channel.name,
+                           Counted(channel.numbers, "number"), place.AsText()));
   }
   Timeline::Value value{};
   for (std::size_t i = 0; i < words.size(); ++i) value[i] = ParseNumber(words[i], place);

@@ -1,5 +1,6 @@
 #include "engine/text/text_geometry.h"
 
+#include "engine/core/counted.h"
 #include "engine/core/debug.h"
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
@@ -35,8 +36,8 @@ TextGeometry TextGeometry::Of(const TextLayout& layout, Color color, QuadsFor qu
   if (!Fill(geometry.mesh, layout, color, quads, scale)) {
     GlyphAtlas::Get().TurnPage();
     if (!Fill(geometry.mesh, layout, color, quads, scale)) {
-      Debug::LogError("A text of {} characters has more glyphs than the atlas holds",
-                      layout.characters.size());
+      Debug::LogError("A text of {} has more glyphs than the atlas holds",
+                      Counted(layout.characters.size(), "character"));
     }
   }
   geometry.texture = GlyphAtlas::Get().Page();

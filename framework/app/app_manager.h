@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ class AppManager : public RuvoBehaviour {
 
   // Scenes. From the start of a load until the menu or the game page is shown, other loads and the
   // return to the main page are ignored. A load in single mode shows the page by itself when the
-  // scene's name holds "menu" or "game"; after any other load the caller must.
+  // scene's name holds "menu" or "game", and otherwise keeps the page and ends all the same; after
+  // an additive load the caller must show the page. A load that fails ends too.
 
   void LoadSceneByName(std::string name, bool async);
   void LoadScene(std::string name) { LoadSceneByName(std::move(name), false); }
@@ -78,8 +80,8 @@ class AppManager : public RuvoBehaviour {
   bool LoadSceneAdditive(std::string name);
   /// Holds back, or lets go, the last asynchronous load.
   void AllowSceneActivation(bool allow);
-  void ShowMenuPage() { ShowScenePage(menuPageId); }
-  void ShowGamePage() { ShowScenePage(gamePageId); }
+  void ShowMenuPage() { EndLoad(menuPageId); }
+  void ShowGamePage() { EndLoad(gamePageId); }
   void ReturnToMainPage();
   /// `destroyNamed` destroys the object "Board".
   void CleanupScene(bool destroyNamed);
@@ -155,7 +157,8 @@ class AppManager : public RuvoBehaviour {
 
   bool BeginLoad(std::string name);
   void OnSceneLoaded(const Scene& scene, LoadSceneMode mode);
-  void ShowScenePage(WindowId page);
+  /// Shows the page, if any, and lets the next load go ahead.
+  void EndLoad(std::optional<WindowId> page);
 
   Coroutine CrossFadeRoutine(AnimationCurve curve, AssetRef<AudioClip> clip);
 

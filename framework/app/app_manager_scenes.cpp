@@ -50,12 +50,15 @@ void AppManager::OnSceneLoaded(const Scene& scene, LoadSceneMode mode) {
     ShowMenuPage();
   } else if (scene.name.find(kGameMarker) != std::string::npos) {
     ShowGamePage();
+  } else {
+    // No page to show, but the load is over: left pending, it would refuse every later one.
+    EndLoad(std::nullopt);
   }
 }
 
-void AppManager::ShowScenePage(WindowId page) {
+void AppManager::EndLoad(std::optional<WindowId> page) {
   currentScene = pendingScene;
-  WindowManager::ShowPage(page);
+  if (page) WindowManager::ShowPage(*page);
   SceneLoaded->Raise(pendingScene);
   pendingScene.clear();
 }

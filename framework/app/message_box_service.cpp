@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
 #include "engine/input/input.h"
+#include "framework/storage/save_store.h"
 #include "framework/text/game_settings.h"
 #include "framework/text/text_tables.h"
 #include "framework/windows/message_popup.h"
@@ -23,6 +24,12 @@ void MessageBoxService::OnInit() {
   *instance_ = this;
   GameSettings::Init();
   TextTables::Init();
+}
+
+void MessageBoxService::Start() {
+  ServiceBehaviour::Start();
+  // Once, and not at each failed save: the log has those.
+  if (!SaveStore::CanSave()) ShowMessage(MessageNumber::kProgressNotKept, false, nullptr);
 }
 
 void MessageBoxService::ShowMessage(int message, bool force, UnityAction onClosed) {

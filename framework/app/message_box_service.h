@@ -18,7 +18,8 @@ struct MessageNumber {
 };
 
 /// Owns the two message popups. Its start-up also chooses the language and loads the texts, so it
-/// must be among the application manager's services.
+/// must be among the application manager's services. When the device cannot keep progress, it
+/// tells the player so as the game starts.
 class MessageBoxService : public ServiceBehaviour {
  public:
   Ref<TimedMessagePopup> timedPopup;
@@ -37,6 +38,7 @@ class MessageBoxService : public ServiceBehaviour {
 
  protected:
   void OnInit() override;
+  void Start() override;
   void Update() override;
 
  private:

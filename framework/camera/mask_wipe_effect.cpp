@@ -68,6 +68,8 @@ void MaskWipeEffect::ErasePixel(std::span<Color32> pixels, int x, int y) {
 
 Coroutine MaskWipeEffect::Sweep() {
   std::vector<Color32> pixels = maskTexture_->GetPixels();
+  // The frame that begins the wipe still shows the whole sheet.
+  co_yield NextFrame{};
   int x = 0, y = 0, rowStep = kRowStep;
   for (int limit = kColumnsPerPass; x < kWidth; limit += kColumnsPerPass, rowStep = -rowStep) {
     for (; rowStep > 0 ? y < kHeight : y > 0; y += rowStep) {

@@ -19,6 +19,7 @@ class MaskWipeEffect : public RuvoBehaviour {
 
   /// Makes the sheet. It runs at start.
   void Setup();
+  /// Starts the sweep, whose first stamp falls in the next frame.
   void Begin();
   void StartSweep() { StartCoroutine(Sweep()); }
 

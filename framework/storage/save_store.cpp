@@ -95,6 +95,8 @@ void SaveStore::DeleteAll(bool useCloud) {
 
 void SaveStore::Save() { PlayerPrefs::Save(); }
 
+bool SaveStore::CanSave() { return PlayerPrefs::CanSave(); }
+
 void SaveStore::Log(std::string_view message) {
   if (*LoggingEnabled) Debug::Write(LogLevel::Info, message);
 }

@@ -9,16 +9,19 @@ constexpr std::string_view kCommentPrefix = "//";
 
 std::string WithLineFeeds(std::string_view text) { return ReplaceAll(text, "\\n", "\n"); }
 
-/// Cuts the line of one record into fields. A quoted field can ask for the line to be lengthened.
+/// Cuts the line of one record into fields. A quoted field can ask for the line to be lengthened,
+/// and the scan then goes on where it stopped: the line is read once, however long it grows.
 struct RecordScanner {
   GrowList<std::string>& record;
   std::string line;
   std::size_t start = 0;  // of the field being read
+  std::size_t next = 0;   // of the scan
   bool quoted = false;
+  int quoteLine = 0;  // where the open quote is
 
-  /// False when the line ends inside a quoted field.
-  bool Scan() {
-    for (std::size_t i = start; i < line.size(); ++i) {
+  /// False when the line ends inside a quoted field. `lineNumber` is that of the line's last part.
+  bool Scan(int lineNumber) {
+    for (std::size_t& i = next; i < line.size(); ++i) {
       const bool last = i + 1 == line.size();
       if (line[i] == ',' && !quoted) {
         record.Add(FieldUpTo(i));
@@ -27,6 +30,7 @@ struct RecordScanner {
         continue;
       } else if (!quoted) {
         quoted = true;
+        quoteLine = lineNumber;
         start = i + 1;
       } else if (!last && line[i + 1] == '"') {
         ++i;
@@ -45,6 +49,12 @@ struct RecordScanner {
   std::string FieldUpTo(std::size_t end) const { return line.substr(start, end - start); }
 };
 
+/// Whether the byte at `offset` ends a line. CR LF ends one line, at its LF.
+bool EndsLine(std::string_view bytes, std::size_t offset) {
+  return bytes[offset] == '\n' ||
+         (bytes[offset] == '\r' && !bytes.substr(offset).starts_with("\r\n"));
+}
+
 }  // namespace
 
 ByteLineReader ByteLineReader::Open(const std::string& path) {
@@ -60,7 +70,9 @@ std::string ByteLineReader::DecodeUtf8(std::string_view bytes, std::size_t start
 
 std::optional<std::string> ByteLineReader::ReadLine(bool skipControl) {
   const std::string_view bytes = buffer_ ? *buffer_ : std::string_view();
-  while (skipControl && CanRead() && static_cast<unsigned char>(bytes[offset_]) < ' ') ++offset_;
+  for (; skipControl && CanRead() && static_cast<unsigned char>(bytes[offset_]) < ' '; ++offset_) {
+    if (EndsLine(bytes, offset_)) ++lineEnds_;
+  }
   if (!CanRead()) {
     offset_ = bytes.size();
     return {};
@@ -69,6 +81,7 @@ std::optional<std::string> ByteLineReader::ReadLine(bool skipControl) {
   // CR LF is one line end, or a cell that spans lines would gain a blank one at each.
   const std::size_t start =
       std::exchange(offset_, end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1));
+  lineNumber_ = ++lineEnds_;
   return DecodeUtf8(bytes, start, end - start);
 }
 
@@ -92,9 +105,11 @@ const GrowList<std::string>* ByteLineReader::ReadCsv() {
   SharedRecord->Clear();
   RecordScanner scanner{*SharedRecord, {}};
   while (const std::optional<std::string> line = ReadLine(!scanner.quoted)) {
-    scanner.line += (scanner.quoted ? "\n" : "") + WithLineFeeds(*line);
-    if (scanner.Scan()) return &scanner.record;
+    if (scanner.quoted) scanner.line += '\n';
+    scanner.line += WithLineFeeds(*line);
+    if (scanner.Scan(lineNumber_)) return &scanner.record;
   }
+  if (scanner.quoted) unclosedQuoteLine_ = scanner.quoteLine;
   return nullptr;
 }
 

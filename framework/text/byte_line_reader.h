@@ -40,12 +40,18 @@ class ByteLineReader {
   /// The rest of the data. Lines that start with `//` are comments.
   std::map<std::string, std::string> ReadDictionary();
 
-  /// `SharedRecord`, or none at the end of the data. An empty last field is left out.
+  /// `SharedRecord`, or none at the end of the data. An empty last field is left out. A record
+  /// whose quote is never closed is none, and ends the reading.
   const GrowList<std::string>* ReadCsv();
+  /// Where the quote opened, once `ReadCsv` has met the end of the data inside it.
+  std::optional<int> UnclosedQuoteLine() const { return unclosedQuoteLine_; }
 
  private:
   Bytes buffer_;
   std::size_t offset_ = 0;
+  int lineEnds_ = 0;    // before `offset_`
+  int lineNumber_ = 0;  // of the line read last, from 1
+  std::optional<int> unclosedQuoteLine_;
 };
 
 }  // namespace tl

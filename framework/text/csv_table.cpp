@@ -5,6 +5,14 @@
 namespace tl {
 
 CsvTable::CsvTable(const AssetRef<TextAsset>& asset) : name_(asset->name), Reader(asset) {
+  ReadRows();
+  if (const std::optional<int> line = Reader.UnclosedQuoteLine()) {
+    Debug::LogError("The table '{}' has a quote on line {} that is never closed, and ends there",
+                    name_, *line);
+  }
+}
+
+void CsvTable::ReadRows() {
   if (const auto* header = Reader.ReadCsv()) header_.assign(header->begin(), header->end());
   if (header_.size() < 2) {
     Debug::LogError("The table '{}' needs a header of two columns or more", name_);

@@ -13,10 +13,13 @@ class CsvTable {
   using Row = std::map<std::string, std::string>;
 
   /// A record of the wrong width is logged and skipped. Without a header of two columns or more
-  /// the fault is logged and the table is empty.
+  /// the fault is logged and the table is empty. A quote that is never closed is logged with its
+  /// line, and the table ends before its record.
   explicit CsvTable(const AssetRef<TextAsset>& asset);
   static CsvTable Load(const AssetRef<TextAsset>& asset) { return CsvTable(asset); }
 
+  /// The asset's, for messages.
+  const std::string& Name() const { return name_; }
   const std::string& SourceText() const { return *Reader.Buffer(); }
   const std::vector<std::string>& Header() const { return header_; }
   const std::vector<Row>& Rows() const { return rows_; }
@@ -43,6 +46,7 @@ class CsvTable {
                      const std::vector<std::string>& values) const;
 
  private:
+  void ReadRows();
   void AddRow(const GrowList<std::string>& record);
 
   std::string name_;

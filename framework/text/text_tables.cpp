@@ -84,8 +84,16 @@ void IndexLanguages(const CsvTable& table) {
   for (const CsvTable::Row& row : table.Rows()) {
     const std::string& key = table.Cell(row, "id");
     if (key.empty()) continue;
+    // One row that names no language must not cost the others, and with them every text.
+    const std::optional<int> id = TableOf(LanguageId{}).TryParse(key);
+    if (!id) {
+      Debug::LogError(
+          "The language list '{}' has a row whose id '{}' is no language; it is left out",
+          table.Name(), key);
+      continue;
+    }
     indexed[key] = {true, key, table.Cell(row, "table"), table.Cell(row, "name"),
-                    ParseEnum<LanguageId>(key)};
+                    static_cast<LanguageId>(*id)};
   }
   *languages = std::move(indexed);
 }

@@ -47,7 +47,8 @@ bool LoadTable(const std::string& path, void (*callback)(const CsvTable&));
 /// lacks a column that the callback reads or holds a key that it cannot take.
 bool IndexTable(const AssetRef<TextAsset>& asset, void (*callback)(const CsvTable&));
 void LoadLayouts();
-/// Both replace what they index as a whole, or throw and leave it as it was.
+/// Both replace what they index as a whole, or throw and leave it as it was. A row of the
+/// language list whose id is no language is logged and left out.
 void IndexLanguages(const CsvTable& table);
 void IndexTexts(const CsvTable& table);
 

@@ -72,22 +72,21 @@ void LoggingFailure(LogLevel level, const std::string& what, F operation) {
   }
 }
 
-void CopyTree(const std::string& source, const std::string& destination,
-              const char* beforeFileName) {
+/// Names are appended to `destination` as it stands.
+void CopyTree(const std::string& source, const std::string& destination) {
   const std::vector<fs::directory_entry> entries(fs::directory_iterator(source), {});
   fs::create_directories(destination);
   // The subfolders go first, so a folder that cannot be made stops the copy before any file.
   for (const fs::directory_entry& entry : entries) {
     if (entry.is_directory()) {
-      CopyTree(entry.path(), destination + entry.path().filename().string() + "/", beforeFileName);
+      CopyTree(entry.path(), destination + entry.path().filename().string() + "/");
     }
   }
   for (const fs::directory_entry& entry : entries) {
     if (entry.is_directory()) continue;
     const std::string name = entry.path().filename();
     LoggingFailure(LogLevel::Warning, "copying " + name, [&] {
-      fs::copy_file(entry, destination + beforeFileName + name,
-                    fs::copy_options::overwrite_existing);
+      fs::copy_file(entry, destination + name, fs::copy_options::overwrite_existing);
     });
   }
 }
@@ -154,13 +153,15 @@ void CopyFile(const std::string& source, const std::string& destination, bool ov
 }
 
 void CopyFolder(const std::string& source, const std::string& destination) {
-  CopyTree(source, destination, "/");
+  // "copy" and "copy/" are the same folder, and must get the same copy.
+  const bool bare = !destination.empty() && !destination.ends_with('/');
+  CopyTree(source, bare ? destination + '/' : destination);
 }
 
 }  // namespace FileTools
 
 void FileHelper::CopyFolder(const std::string& source, const std::string& destination) {
-  CopyTree(source, destination, "");
+  CopyTree(source, destination);
 }
 
 std::vector<std::string> HelperUtils::FindFiles(const std::string& folder,

@@ -39,8 +39,8 @@ std::optional<Bytes> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const Bytes& bytes, FileMode mode = FileMode::Create);
 void CopyFile(const std::string& source, const std::string& destination, bool overwrite);
 
-/// A file that cannot be copied is logged and skipped. The names of subfolders are appended to
-/// `destination` as it stands, so end it with a slash.
+/// Into `destination`, with or without a slash at its end. A file that cannot be copied is logged
+/// and skipped.
 void CopyFolder(const std::string& source, const std::string& destination);
 
 }  // namespace FileTools
@@ -50,7 +50,8 @@ namespace FileHelper {
 
 using namespace FileTools;
 
-/// Here the names of files, too, are appended to `destination` as it stands.
+/// Here the names of files and subfolders are appended to `destination` as it stands, so end it
+/// with a slash.
 void CopyFolder(const std::string& source, const std::string& destination);
 
 }  // namespace FileHelper

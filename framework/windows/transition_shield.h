@@ -4,8 +4,9 @@
 
 namespace tl {
 
-/// Takes every tap while the panel that it lies on opens or closes. The second half of a double tap
-/// then presses no button that the player has not seen yet, and overturns no answer.
+/// It mends a fault: without it, a tap lands on a window that is still opening or closing.
+/// It takes every tap while the panel that it lies on opens or closes. The second half of a double
+/// tap then presses no button that the player has not seen yet, and overturns no answer.
 class TransitionShield : public RuvoBehaviour {
  protected:
   void Awake() override;

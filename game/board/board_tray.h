@@ -7,6 +7,7 @@ namespace tl {
 class CutPaper;
 class LevelController;
 
+/// Needed: only it shows the fixed obstacles, and it offers no way onward to a locked board.
 /// What surrounds the cards and never moves: the box's rim, the fixed obstacles, the thread beyond
 /// the exit, and the ways back and onward, each shown only when it leads somewhere.
 class BoardTray : public MonoBehaviour {

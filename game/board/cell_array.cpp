@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/core/counted.h"
 namespace tl {
 
 CellArray::CellArray(int width, int height)
@@ -14,8 +15,9 @@ CellArray::CellArray(int width, int height)
 CellArray::CellArray(int width, int height, std::vector<int> values)
     : width_(width), height_(height), values_(std::move(values)) {
   if (values_.size() != static_cast<std::size_t>(width) * height) {
-    throw std::invalid_argument(
-        fmt::format("{} values do not fill {} by {} cells", values_.size(), width, height));
+    throw std::invalid_argument(fmt::format("{} not fill {} by {} cells",
+                                            Counted(values_.size(), "value does", "values do"),
+                                            width, height));
   }
 }
 

@@ -8,6 +8,7 @@ namespace tl {
 class LevelController;
 class SpriteRenderer;
 
+/// Kept for the look that the design asks for: each decade shifts the backdrop.
 /// The wallpaper behind a board, which changes with the decade. It stays still while its board
 /// slides, and an arriving board's fades in over the old one.
 class DecadeBackdrop : public Renderer {

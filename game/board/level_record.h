@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 
 namespace tl {
+
+class Node;
 
 /// What is kept of one level: the board as it was solved, and which cards lay flipped.
 struct LevelRecord {
@@ -18,12 +21,24 @@ struct LevelRecord {
   std::vector<int> cardIds = std::vector<int>(kCardSlots);
   std::vector<int> cardStates = std::vector<int>(kCardSlots);
 
-  /// Whether the lists have the lengths that the game relies on, and each flip is front or back.
-  bool IsSound() const {
-    const auto isFlip = [](int state) { return state == 0 || state == 1; };
-    return (grid.empty() || grid.size() == kColumns * kRows) && cardIds.size() == kCardSlots &&
-           cardStates.size() == kCardSlots && std::ranges::all_of(cardStates, isFlip);
+  /// No board, not solved, and no card in any slot.
+  static LevelRecord Empty() {
+    LevelRecord record;
+    std::ranges::fill(record.cardIds, kEmptySlot);
+    return record;
   }
+
+  bool operator==(const LevelRecord&) const = default;
+
+  /// Empty when the lists have the lengths that the game relies on and each flip is front or
+  /// back; otherwise what is wrong.
+  std::string Fault() const;
+  bool IsSound() const { return Fault().empty(); }
+
+  /// Reads the fields that `node` holds over those of this sound record, one at a time. A field
+  /// that cannot be read, or that would not be sound, keeps its value here and is named in a line
+  /// of the answer. Throws `DataError` when `node` is not a record at all.
+  std::vector<std::string> ReadSoundFields(const Node& node);
 
   static void Describe(Type<LevelRecord>& type);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/counted.h"
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
 #include "engine/core/errors.h"
@@ -28,9 +29,7 @@ ProgressData& ProgressData::Instance() {
 }
 
 void ProgressData::Reset() {
-  LevelRecord blank;
-  std::ranges::fill(blank.cardIds, LevelRecord::kEmptySlot);
-  records.assign(recordCount, blank);
+  records.assign(recordCount, LevelRecord::Empty());
   unlocked = 0;
 }
 
@@ -96,20 +95,22 @@ CellArray ProgressData::Unflatten(std::vector<int> values) {
   return CellArray(LevelRecord::kColumns, LevelRecord::kRows, std::move(values));
 }
 
-/// Record by record, so that one bad one does not cost the others.
+/// Field by field, so that one bad one costs neither the rest of its record nor the other records.
 void ProgressData::LoadRecords() try {
   const std::string text = SaveStore::GetString(kRecordsKey, "");
   if (text.empty()) return;
   const Node list = ParseJson(text);
   const std::vector<Node>& stored = list.AsList();
   if (stored.size() != records.size()) {
-    Debug::LogWarning("'{}' holds {} records, not {}", kRecordsKey, stored.size(), recordCount);
+    Debug::LogWarning("'{}' holds {}, not {}", kRecordsKey, Counted(stored.size(), "record"),
+                      recordCount);
   }
   for (std::size_t index = 0; index < std::min(stored.size(), records.size()); ++index) {
     try {
-      LevelRecord record = ReadValue<LevelRecord>(stored[index], ReadContext(false));
-      if (!record.IsSound())
-        throw DataError("a list has the wrong length, or a flip is not 0 or 1");
+      LevelRecord record = LevelRecord::Empty();
+      for (const std::string& fault : record.ReadSoundFields(stored[index])) {
+        Debug::LogWarning("'{}', level {}: {}", kRecordsKey, index, fault);
+      }
       records[index] = std::move(record);
     } catch (const DataError& error) {
       Debug::LogWarning("record {} of '{}' is left out: {}", index, kRecordsKey, error.what());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resource_file.h"
 #include "engine/core/application.h"
+#include "engine/core/counted.h"
 #include "engine/core/debug.h"
 #include "engine/core/describe.h"
 #include "engine/core/errors.h"
@@ -58,7 +59,7 @@ void LevelBrowser::Start() {
   const std::string& folder = Application::Profile().streamingAssetsPath;
   if (!FileTools::FolderExists(folder)) return Report(folder, "there is no such folder");
   files = HelperUtils::FindFiles(folder, "*.txt", SearchOption::TopDirectoryOnly);
-  Debug::Log("{} level files", files.size());
+  Debug::Log("{}", Counted(files.size(), "level file"));
   for (const std::string& path : files) {
     Debug::Write(LogLevel::Info, path);
     AddButton(path);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/counted.h"
 #include "engine/core/strings.h"
 
 namespace tl {
@@ -17,13 +18,14 @@ LevelDraft LevelDraft::Read(std::string_view text, int width, int height) {
   const auto lines = Split(text, '\n');
   const int lineCount = static_cast<int>(lines.size());
   if (lineCount - 1 != height) {
-    note(fmt::format("{} lines end in a line feed, not {}", lineCount - 1, height));
+    note(fmt::format("{} in a line feed, not {}", Counted(lineCount - 1, "line ends", "lines end"),
+                     height));
   }
   for (int line = 0; line < std::min(lineCount, height); ++line) {
     const auto fields = Split(lines[line], ',');
     const int fieldCount = static_cast<int>(fields.size());
     if (fieldCount != width)
-      note(fmt::format("line {} has {} cells, not {}", line + 1, fieldCount, width));
+      note(fmt::format("line {} has {}, not {}", line + 1, Counted(fieldCount, "cell"), width));
     for (int x = 0; x < std::min(fieldCount, width); ++x) {
       const std::optional<int> value = TryParseInt(fields[x]);
       if (!value && !Trim(fields[x]).empty())

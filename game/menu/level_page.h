@@ -18,6 +18,7 @@ struct LevelCover {
   static void Describe(Type<LevelCover>& type);
 };
 
+/// Needed by the level select, whose pager shows a page for each level.
 /// One card of the pager: a level's year and number, with its keepsake or a lock.
 class LevelPage : public RuvoBehaviour {
  public:

@@ -7,6 +7,7 @@ namespace tl {
 
 class LevelPager;
 
+/// Needed by the level select: it is the row of level pages that the pager scrolls.
 /// What the player sees of the pager: a few pages, used over and over, that glide after its
 /// position. A tap on a page at the side turns to it.
 class LevelPageRow : public RuvoBehaviour {

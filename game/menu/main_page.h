@@ -4,6 +4,7 @@
 
 namespace tl {
 
+/// Needed: the splash leaves the screen covered, and the main page is what uncovers it.
 /// The page of the main menu. It comes out of the fade panel, whatever was on the screen before.
 class MainPage : public UIPanel {
  protected:
@@ -21,6 +22,7 @@ class StartupSceneGuard : public RuvoBehaviour {
   void Awake() override;
 };
 
+/// It mends a fault: the menu scene ended on the board's page, with no board on it.
 /// Shows the main page as its scene starts. Loading the menu scene shows the page that belongs
 /// over a board, and there is no board.
 class MainPageRedirect : public RuvoBehaviour {

@@ -30,6 +30,7 @@ class SkeletonTransition : public DualEventBehaviour {
   void OnUncovered() { Destroy(gameObject); }
 };
 
+/// Needed: the story ends in a window whose closing returns to the main page.
 /// The window after the story. Closing it raises its first event and destroys it.
 class ClosingWindow : public DualEventBehaviour {
  public:

@@ -1,24 +1,32 @@
 #pragma once
 
+#include <set>
+
 #include "engine/services/file_store.h"
 
 namespace tl {
 
 /// Keeps the player's files in one folder, which is made when the first is written. Only the
-/// player's own account can read them.
+/// player's own account can read them. The folder may be one of the player's own: the store
+/// touches nothing in it but the files that it is asked for and its own drafts of them.
 class FolderFileStore final : public FileStore {
  public:
-  /// Clears away the drafts of saves that never finished, as when the game was killed in one.
-  explicit FolderFileStore(std::string folder);
+  explicit FolderFileStore(std::string folder) : folder_(std::move(folder)) {}
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, const std::string& contents) override;
   std::string SetAside(const std::string& name) override;
+  void CheckWritable(const std::string& name) override;
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
  private:
+  /// The first time that a name is asked for, clears away the drafts of it that saves left when
+  /// they never finished, as when the game was killed in one.
+  void ClearDraftsOf(const std::string& name);
+
   std::string folder_;
+  std::set<std::string, std::less<>> cleared_;  // the names whose drafts are gone
 };
 
 }  // namespace tl

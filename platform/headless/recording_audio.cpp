@@ -7,22 +7,13 @@
 #include "platform/openal/sound_file.h"
 
 namespace tl {
-namespace {
-
-double Now() { return Device<Clock>::Get().Seconds(); }
-
-bool Sounds(const RecordingAudio::Voice& voice) {
-  return !voice.stopped && (voice.settings.loop || Now() < voice.endsAt);
-}
-
-}  // namespace
 
 int RecordingAudio::TimesPlayed(std::string_view name) const {
   return static_cast<int>(std::ranges::count(played, name, &Voice::name));
 }
 
 const RecordingAudio::Voice* RecordingAudio::Playing(std::string_view name) const {
-  const auto found = std::find_if(played.rbegin(), played.rend(), [name](const Voice& voice) {
+  const auto found = std::find_if(played.rbegin(), played.rend(), [&](const Voice& voice) {
     return voice.name == name && Sounds(voice);
   });
   return found == played.rend() ? nullptr : &*found;
@@ -38,5 +29,21 @@ int RecordingAudio::Play(const std::string& file, const VoiceSettings& settings)
 }
 
 bool RecordingAudio::IsPlaying(int voice) { return Sounds(At(voice)); }
+
+void RecordingAudio::SetPaused(bool pause) {
+  if (std::exchange(paused, pause) == pause) return;
+  const double now = Device<Clock>::Get().Seconds();
+  if (pause) {
+    pausedAt_ = now;
+  } else {
+    for (Voice& voice : played) voice.endsAt += now - pausedAt_;
+  }
+}
+
+double RecordingAudio::Now() const { return paused ? pausedAt_ : Device<Clock>::Get().Seconds(); }
+
+bool RecordingAudio::Sounds(const Voice& voice) const {
+  return !voice.stopped && (voice.settings.loop || Now() < voice.endsAt);
+}
 
 }  // namespace tl

@@ -45,6 +45,12 @@ bool OpenAlAudio::IsPlaying(int voice) {
   return !silent_ && wanted_.contains(voice);
 }
 
+void OpenAlAudio::SetPaused(bool paused) {
+  const std::scoped_lock lock(mutex_);
+  paused_ = paused;
+  NoteChange();
+}
+
 void OpenAlAudio::Poll() {
   const std::scoped_lock lock(mutex_);
   for (const auto& [level, trouble] : std::exchange(troubles_, {})) Debug::Write(level, trouble);
@@ -68,8 +74,12 @@ void OpenAlAudio::Serve(const std::stop_token& stop) {
 
   std::map<int, OpenAlStream> streams;
   while (!stop.stop_requested()) {
-    const Voices voices = AwaitWork(stop);
+    const auto [voices, paused] = AwaitWork(stop);
     std::erase_if(streams, [&](const auto& stream) { return !voices.contains(stream.first); });
+    if (paused) {
+      for (auto& [number, stream] : streams) stream.Hold();
+      continue;
+    }
     for (const auto& [number, voice] : voices) {
       try {
         OpenAlStream& stream = streams.try_emplace(number, voice.file).first->second;
@@ -82,11 +92,11 @@ void OpenAlAudio::Serve(const std::stop_token& stop) {
   }
 }
 
-OpenAlAudio::Voices OpenAlAudio::AwaitWork(const std::stop_token& stop) {
+OpenAlAudio::Work OpenAlAudio::AwaitWork(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   wake_.wait_for(lock, stop, kFeedInterval, [this] { return changed_; });
   changed_ = false;
-  return wanted_;
+  return {wanted_, paused_};
 }
 
 void OpenAlAudio::Report(LogLevel level, std::string trouble) {

@@ -22,6 +22,7 @@ class OpenAlAudio final : public AudioDevice {
   void Adjust(int voice, const VoiceSettings& settings) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) override;
+  void SetPaused(bool paused) override;
   void Poll() override;
 
  private:
@@ -30,10 +31,14 @@ class OpenAlAudio final : public AudioDevice {
     VoiceSettings settings;
   };
   using Voices = std::map<int, Voice>;
+  struct Work {
+    Voices voices;
+    bool paused = false;
+  };
 
   /// These three run on the sound thread.
   void Serve(const std::stop_token& stop);
-  Voices AwaitWork(const std::stop_token& stop);
+  Work AwaitWork(const std::stop_token& stop);
   void Report(LogLevel level, std::string trouble);
 
   void NoteChange();
@@ -43,6 +48,7 @@ class OpenAlAudio final : public AudioDevice {
   Voices wanted_;
   int lastVoice_ = 0;
   bool changed_ = false;
+  bool paused_ = false;
   bool silent_ = false;  // there is no device
   std::vector<std::pair<LogLevel, std::string>> troubles_;
 

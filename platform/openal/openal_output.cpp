@@ -21,6 +21,15 @@ void QuietenDriver() {
   reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
 }
 
+/// OpenAL would place a mono sound in the middle, some decibels down in each ear. Both ears get the
+/// file as it is instead: the frames at the front of `samples` are spread over all of it.
+std::span<float> MonoToStereo(std::span<float> samples, std::size_t frames) {
+  for (std::size_t frame = frames; frame-- > 0;) {
+    samples[2 * frame] = samples[2 * frame + 1] = samples[frame];
+  }
+  return samples.first(2 * frames);
+}
+
 void CloseContext(ALCcontext* context) {
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
@@ -40,8 +49,7 @@ OpenAlOutput::OpenAlOutput() : device_(nullptr, alcCloseDevice), context_(nullpt
 
 OpenAlStream::OpenAlStream(const std::string& file)
     : file_(file),
-      samples_(static_cast<std::size_t>((file_.SampleRate() / kPiecesPerSecond + 1) *
-                                        file_.Channels())) {
+      samples_(static_cast<std::size_t>((file_.SampleRate() / kPiecesPerSecond + 1) * 2)) {
   alGenSources(1, &source_);
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
@@ -56,6 +64,7 @@ OpenAlStream::~OpenAlStream() {
 bool OpenAlStream::Advance(const VoiceSettings& settings) {
   alSourcef(source_, AL_GAIN, settings.gain);
   alSourcef(source_, AL_PITCH, settings.pitch);
+  if (Ask(AL_SOURCE_STATE) == AL_PAUSED) alSourcePlay(source_);
 
   // Asked first: should the source run dry during this call, starting it would repeat a piece.
   const bool idle = Ask(AL_SOURCE_STATE) != AL_PLAYING;
@@ -71,12 +80,17 @@ bool OpenAlStream::Advance(const VoiceSettings& settings) {
   return true;
 }
 
+void OpenAlStream::Hold() {
+  if (Ask(AL_SOURCE_STATE) == AL_PLAYING) alSourcePause(source_);
+}
+
 bool OpenAlStream::QueueNextPiece(bool loop) {
-  const std::span<float> piece = file_.Read(samples_, loop);
+  const std::size_t frames = samples_.size() / 2;
+  std::span<float> piece = file_.Read(std::span(samples_).first(frames * file_.Channels()), loop);
   if (piece.empty()) return false;
-  const ALenum format = file_.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-  alBufferData(spareBuffers_.back(), format, piece.data(), static_cast<ALsizei>(piece.size_bytes()),
-               file_.SampleRate());
+  if (file_.Channels() == 1) piece = MonoToStereo(samples_, piece.size());
+  alBufferData(spareBuffers_.back(), AL_FORMAT_STEREO_FLOAT32, piece.data(),
+               static_cast<ALsizei>(piece.size_bytes()), file_.SampleRate());
   alSourceQueueBuffers(source_, 1, &spareBuffers_.back());
   spareBuffers_.pop_back();
   return true;

@@ -25,7 +25,7 @@ class OpenAlOutput {
   std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context_;
 };
 
-/// One file being played, decoded a little ahead of what is heard.
+/// One file being played, decoded a little ahead of what is heard, and always played as stereo.
 class OpenAlStream {
  public:
   explicit OpenAlStream(const std::string& file);
@@ -33,15 +33,18 @@ class OpenAlStream {
   OpenAlStream& operator=(const OpenAlStream&) = delete;
   ~OpenAlStream();
 
-  /// Applies the settings and tops the queue up. False once the last sample has been heard.
+  /// Applies the settings and tops the queue up, going on where it was held. False once the last
+  /// sample has been heard.
   bool Advance(const VoiceSettings& settings);
+  /// Stops where it is, until the next `Advance`.
+  void Hold();
 
  private:
   bool QueueNextPiece(bool loop);
   ALint Ask(ALenum property) const;
 
   SoundFile file_;
-  std::vector<float> samples_;
+  std::vector<float> samples_;  // a piece, as stereo
   ALuint source_ = 0;
   std::array<ALuint, 6> buffers_{};
   std::vector<ALuint> spareBuffers_;

@@ -37,6 +37,7 @@ class MemoryFileStore final : public FileStore {
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, const std::string& contents) override;
   std::string SetAside(const std::string& name) override;
+  void CheckWritable(const std::string& /*name*/) override {}
 };
 
 /// A run of the engine with the devices that reading outside data needs: a log that keeps what it

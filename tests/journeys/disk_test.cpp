@@ -90,8 +90,8 @@ TEST(KilledInMidSave, TheNextStartFindsTheOldProgressOrTheNew) {
     // The child may have died before or after the save that it had not yet reported.
     expectedStart = said.back();
   }
-  // The next start clears away the drafts of the saves that were cut short.
-  FolderFileStore{folder};
+  // The next start, as it reads the settings, clears away the drafts of the saves cut short.
+  FolderFileStore(folder).Read(PlayerPrefs::kFile);
   for (const auto& file : fs::directory_iterator(folder)) {
     EXPECT_EQ(file.path().filename(), "settings.json") << "left behind: " << file.path();
   }

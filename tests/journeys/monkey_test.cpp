@@ -12,6 +12,7 @@
 
 #include "engine/assets/resource_file.h"
 #include "engine/core/application.h"
+#include "engine/core/counted.h"
 #include "engine/core/screen.h"
 #include "engine/input/base_raycaster.h"
 #include "engine/ui/selectable.h"
@@ -157,7 +158,7 @@ void Monkey::Play(int unlocked) {
       {"drag with two fingers", 4, &Monkey::DragWithTwoFingers},
       {"hurry", 8, &Monkey::Hurry},
       {"resize", 3, &Monkey::Resize},
-      {"lose focus", 3, &Monkey::LoseFocus},
+      {"lose focus or minimise", 3, &Monkey::LoseFocus},
       {"relaunch", 1, &Monkey::Relaunch},
       {"solve from the start", 6, &Monkey::SolveFromTheStart},
       {"idle", 2, &Monkey::Idle},
@@ -186,11 +187,11 @@ void Monkey::Play(int unlocked) {
     }
     std::string screens;
     for (const std::string& name : seen_.screens) screens += " " + name;
-    fmt::print(
-        "{} events: {} wins, level {} reached, {} new games, {} relaunches, {} quits, "
-        "{} trips home; seen{}\n",
-        events, seen_.wins, std::min(seen_.highest + 1, ProgressData::levelCount), seen_.newGames,
-        seen_.relaunches, seen_.quits, seen_.homecomings, screens);
+    fmt::print("{}: {}, level {} reached, {}, {}, {}, {}; seen{}\n", Counted(events, "event"),
+               Counted(seen_.wins, "win"), std::min(seen_.highest + 1, ProgressData::levelCount),
+               Counted(seen_.newGames, "new game"),
+               Counted(seen_.relaunches, "relaunch", "relaunches"), Counted(seen_.quits, "quit"),
+               Counted(seen_.homecomings, "trip home", "trips home"), screens);
   } catch (const std::exception& error) {
     std::string story;
     for (const std::string& line : story_) story += "\n  " + line;
@@ -342,8 +343,14 @@ void Monkey::Resize() {
 void Monkey::LoseFocus() {
   if (OneIn(2)) Queue(InputEvent::Kind::PointerDown, SomethingTappable());
   Step();
+  if (OneIn(2)) {
+    run->LoseFocus();
+    Step(Between(0, 30));
+    return;
+  }
+  // Minimised: no frame runs until the window is back.
   run->SetPaused(true);
-  Step(Between(0, 30));
+  clock.Advance(Between(0, 30) * kFrameSeconds);
   run->SetPaused(false);
 }
 

@@ -48,6 +48,20 @@ TEST_F(Screens, TheSettingsControlsAgreeAndLast) {
   EXPECT_EQ(VolumeSettings::GetMusicVolume(), music);
 }
 
+TEST_F(Screens, AButtonAndACheckBoxClickAsTheyArePressed) {
+  profile.platform = RuntimePlatform::IPhonePlayer;
+  profile.systemLanguage = SystemLanguage::ChineseSimplified;
+  Launch();
+  WaitUntil([this] { return CanTap("Accept"); }, "the consent");
+  for (const char* name : {"Accept", "Agree"}) {
+    const int before = audio.TimesPlayed("ButtonPress");
+    Press(ScreenPointOf(Tappable(name)));
+    Step();
+    EXPECT_EQ(audio.TimesPlayed("ButtonPress"), before + 1) << name;
+    Release();
+  }
+}
+
 TEST_F(Screens, EveryTextOfTheMenusFitsInEveryLanguage) {
   Launch();
   const Ref<Transform> root = AppManager::Instance()->uiRoot;

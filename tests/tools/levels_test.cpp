@@ -2,8 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "tests/support/program_run.h"
 #include "tools/levels/designer.h"
 #include "tools/levels/formats.h"
 #include "tools/levels/shape.h"
@@ -99,6 +104,15 @@ TEST(LevelFormats, SayWhatIsWrongWithAFile) {
   }
   EXPECT_THROW(ParseDrags("1 LX\n"), std::runtime_error);
   EXPECT_THAT([] { Level(0); }, ThrowsMessage<std::runtime_error>(HasSubstr("lvl00.txt")));
+}
+
+TEST(LevelTool, GivesItsFiguresInWordsThatAgreeWithThem) {
+  const std::string file = fmt::format("{}one_drag_{}.txt", testing::TempDir(), getpid());
+  std::ofstream(file) << FormatBoard(Sketch({"222...", "222...", "...111", "...111", "######"}));
+  const ProgramRun run = RunProgram({LEVEL_TOOL, "solve", file});
+  std::filesystem::remove(file);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.output, HasSubstr(file + ": 1 drag, "));
 }
 
 TEST(LevelDesigner, MakesASketchAsHardAsAsked) {

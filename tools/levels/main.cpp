@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <stdexcept>
 
+#include "engine/core/counted.h"
 #include "tools/levels/designer.h"
 #include "tools/levels/formats.h"
 #include "tools/levels/solver.h"
@@ -20,9 +21,10 @@ void SolveFile(const std::string& file) {
   if (solution.verdict != Verdict::Solved) {
     const char* extent = solution.verdict == Verdict::Unsolvable ? "all" : "the first";
     throw std::runtime_error(
-        fmt::format("{}: no win in {} {} states", file, extent, solution.states));
+        fmt::format("{}: no win in {} {}", file, extent, Counted(solution.states, "state")));
   }
-  fmt::print(stderr, "{}: {} drags, {} states\n", file, solution.drags.size(), solution.states);
+  fmt::print(stderr, "{}: {}, {}\n", file, Counted(solution.drags.size(), "drag"),
+             Counted(solution.states, "state"));
   fmt::print("{}", FormatDrags(solution.drags));
 }
 

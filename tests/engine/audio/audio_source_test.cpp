@@ -71,6 +71,24 @@ TEST_F(AudioSourceTest, OnlyAnEnabledSourceSounds) {
   EXPECT_FALSE(audio.Playing("Title"));
 }
 
+TEST_F(AudioSourceTest, APauseHoldsEverySoundWhereItIsUntilTheGameIsBack) {
+  constexpr double kMargin = 0.05;
+  source->PlayOneShot(effect);
+  Step();
+  Wait(effect->length / 2);
+  // Minimised, the host steps no frame, but the world's clock runs on.
+  run->SetPaused(true);
+  clock.Advance(10 * effect->length);
+  EXPECT_TRUE(audio.paused);
+  run->SetPaused(false);
+  Wait(effect->length / 2 - kMargin);
+  EXPECT_TRUE(audio.Playing("CardDrop"));
+  Wait(2 * kMargin);
+  EXPECT_FALSE(audio.Playing("CardDrop"));
+  EXPECT_TRUE(audio.Playing("Title"));
+  EXPECT_EQ(audio.TimesPlayed("Title"), 1);
+}
+
 TEST_F(AudioSourceTest, AFloodOfEffectsSparesTheMusicAndTheImportant) {
   const auto important = Spawn("components: {AudioSource: {priority: 1}}");
   important->GetComponent<AudioSource>()->PlayOneShot(

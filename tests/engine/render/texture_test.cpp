@@ -54,6 +54,19 @@ TEST_F(Textures, ArtIsDrawnAgainAfterALargeResizeOnly) {
   EXPECT_EQ(texture->Width(), 100);
 }
 
+TEST_F(Textures, WhatAnSvgCannotShowIsOneWarningThatNamesTheFile) {
+  WriteResource("plain.svg", R"(<svg width="9" height="9"><rect width="9" height="9"/></svg>)");
+  WriteResource("note.svg", R"svg(<svg width="1000" height="1000"><filter id="f"/>
+      <text>Fair</text><text>winds</text><rect width="9" height="9" filter="url(#f)"/></svg>)svg");
+  Resources::Load<Texture>("plain")->GetPixel(0, 0);
+  EXPECT_TRUE(log.warnings.empty());
+
+  Resources::Load<Texture>("note")->GetPixel(0, 0);  // drawn in several bands at once
+  Resources::Load<Sprite>("note");
+  EXPECT_EQ(log.warnings,
+            std::vector{folder + "/resources/note.svg is drawn without its <text>, <filter>"});
+}
+
 TEST_F(Textures, ABrokenImageIsAnErrorThatNamesIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"<html/>", "not an SVG"},

@@ -86,12 +86,38 @@ TEST_F(AppTest, ALoadBlocksOthersUntilItsPageIsShown) {
   EXPECT_EQ(WindowManager::CurrentPageId(), WindowId::MainPage);
 }
 
-TEST_F(AppTest, AFailedLoadBlocksNothing) {
+TEST_F(AppTest, ALoadThatShowsNoPageOrFailsBlocksNothing) {
+  WriteResource("scenes/harbour.yaml", "objects: [{name: Quay}]");
+  WriteResource("scenes/a_game_menu.yaml", "objects: []");
   const auto app = StartApp();
-  app->LoadScene("nowhere");
+  std::string loaded;
+  AppManager::SceneLoaded->Add([&](const std::string& name) { loaded += name + ";"; });
+  Step();
+  const WindowId page = WindowManager::CurrentPageId();
+
+  // A name with neither marker keeps the page, and the load is over all the same.
+  app->LoadScene("harbour");
   Step(2);
-  EXPECT_NE(TakeErrors().find("nowhere"), std::string::npos);
-  EXPECT_EQ(app->PendingScene(), "");
+  EXPECT_TRUE(GameObject::Find("Quay"));
+  EXPECT_EQ(loaded, "harbour;");
+  EXPECT_EQ(app->CurrentScene(), "harbour");
+  EXPECT_EQ(WindowManager::CurrentPageId(), page);
+
+  for (const bool additive : {false, true}) {
+    if (additive) {
+      EXPECT_TRUE(app->LoadSceneAdditive("nowhere"));
+    } else {
+      app->LoadScene("nowhere");
+    }
+    Step(2);
+    EXPECT_NE(TakeErrors().find("nowhere"), std::string::npos);
+    EXPECT_EQ(app->PendingScene(), "") << additive;
+  }
+
+  app->LoadScene("a_game_menu");
+  Step(2);
+  EXPECT_EQ(loaded, "harbour;a_game_menu;");
+  EXPECT_EQ(WindowManager::CurrentPageId(), WindowId::BoardPage);
 }
 
 TEST_F(AppTest, MusicFadesOutChangesAndComesBackToTheChosenVolume) {

@@ -28,8 +28,11 @@ TEST_F(MaskWipe, RubsOutTheSheetAndItsMaskFromTheLowerLeft) {
       {sprite: white, color: "#FF0000", maskInteraction: VisibleOutsideMask}}})");
   const auto wipe = StartedWipe();
   EXPECT_TRUE(ShowsAt({0.6f, 0.6f}, Color::kWhite));
-  wipe->Begin();
-  Step(2);
+  // Begun in the middle of a frame, the wipe shows the whole sheet to its end.
+  wipe->Invoke("Begin", 0);
+  Step();
+  EXPECT_TRUE(ShowsAt({0.6f, 0.6f}, Color::kWhite));
+  Step();
   EXPECT_TRUE(ShowsAt({0.6f, 0.6f}, Color::kRed));
   EXPECT_TRUE(ShowsAt({0.6f, 8}, Color::kWhite));
   EXPECT_TRUE(ShowsAt({5, 0.6f}, Color::kWhite));
@@ -49,7 +52,8 @@ TEST_F(MaskWipeSweep, ZigZagsOneStampAFrame) {
   const auto erased = [&](int x, int y) { return wipe->MaskTexture()->GetPixel(x, y).a == 0; };
 
   wipe->Begin();
-  Step(10);
+  EXPECT_FALSE(erased(0, 0));  // the first stamp waits for the next frame
+  Step(11);
   for (int stamp = 0; stamp <= 10; ++stamp) {
     EXPECT_TRUE(erased(std::min(stamp * 16, 64), stamp * 100)) << stamp;
   }

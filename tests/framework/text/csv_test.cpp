@@ -1,4 +1,7 @@
 #include "framework/text/csv_table.h"
+
+#include <chrono>
+
 #include "tests/support/engine_test.h"
 
 namespace tl {
@@ -50,6 +53,26 @@ TEST_F(CsvTest, TableSkipsBadRowsAndIndexesTheLaterOfTwins) {
   for (const char* headless : {"", "id\nk"}) {
     EXPECT_EQ(CsvTable(Asset(headless)).Get("k", "id"), "");
     EXPECT_NE(TakeErrors(), "");
+  }
+}
+
+TEST_F(CsvTest, AQuoteLeftOpenIsReportedWithItsLineAndCostsOneReading) {
+  std::string lines;
+  for (int line = 0; line < 20'000; ++line) lines += "lost,words\r\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {"id,text\n\n\r\n1,\"open\n" + lines, "line 4"},
+      {"id,text\r\n1,\"a\nb\",c\"d\r\n" + lines, "line 3"},
+      {"\"id\n\r,text\n" + lines, "line 1"},
+  };
+  for (const auto& [data, place] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const CsvTable table(Asset(data));
+    // Reading the text once takes a few milliseconds; reading it again at every line, a minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << place;
+    EXPECT_EQ(table.RowCount(), 0);
+    const std::string errors = TakeErrors();
+    EXPECT_NE(errors.find("'fixture'"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(std::string("quote on ") + place), std::string::npos) << errors;
   }
 }
 

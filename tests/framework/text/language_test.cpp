@@ -61,6 +61,20 @@ TEST_F(LanguageTest, AMissingTableLeavesTheScreensWithText) {
   EXPECT_EQ(TextTables::GetTextById(TextId::Quit), "Quit");
 }
 
+TEST_F(LanguageTest, ARowThatIsNoLanguageCostsOnlyItself) {
+  WriteResource("text/languages.csv",
+                "id,table,name\n1002,english,English\nklingon,english,tlhIngan\n"
+                "1009,french,Français\n,french,nameless");
+  profile.systemLanguage = SystemLanguage::French;
+  Launch();
+  const std::string errors = TakeErrors();
+  EXPECT_NE(errors.find("'klingon'"), std::string::npos) << errors;
+  EXPECT_EQ(TextTables::Languages().size(), 2u);
+  EXPECT_EQ(TextTables::GetTextById(TextId::Quit), "Quitter");
+  GameSettings::SetLanguage(LanguageId::English);
+  EXPECT_EQ(TextTables::GetTextById(TextId::Quit), "Quit");
+}
+
 TEST_F(LanguageTest, LooksUpTexts) {
   WriteResource("text/tables/english.csv", "id,text\nkite,a{br}b{comma}c\n,nameless");
   Launch();

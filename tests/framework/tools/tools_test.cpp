@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/tmp_text.h"
@@ -67,6 +69,20 @@ TEST_F(ToolsTest, FilesAreWrittenReadAndCopied) {
             Lines{});
   EXPECT_EQ(HelperUtils::FindFiles(folder + "/to", "?.txt", SearchOption::AllDirectories),
             Lines{folder + "/to/inner/a.txt"});
+}
+
+TEST_F(ToolsTest, AFolderIsCopiedIntoItsDestinationHoweverThatIsSpelt) {
+  FileTools::EnsureFolder(folder + "/from/inner/deep");
+  FileTools::WriteLines(folder + "/from/top.txt", false, {"top"});
+  FileTools::WriteLines(folder + "/from/inner/deep/a.txt", false, {"deep"});
+  const std::string out = folder + "/out";
+  for (const char* destination : {"/copy", "/copy/"}) {
+    FileTools::CopyFolder(folder + "/from", out + destination);
+    EXPECT_EQ(HelperUtils::FindFiles(out, "*.txt", SearchOption::AllDirectories),
+              (Lines{out + "/copy/inner/deep/a.txt", out + "/copy/top.txt"}))
+        << destination;
+    std::filesystem::remove_all(out);
+  }
 }
 
 TEST_F(ToolsTest, NoShellReadsTheArgumentsOfAProcess) {

@@ -3,12 +3,18 @@
 #include <regex>
 
 #include "framework/storage/cloud_key_value_store.h"
+#include "framework/storage/json_array_helper.h"
 #include "framework/storage/save_store.h"
 #include "game/board/level_file_loader.h"
 #include "game/cards/card_visual.h"
 #include "tests/support/engine_test.h"
 
 namespace tl {
+
+void PrintTo(const LevelRecord& record, std::ostream* out) {
+  *out << JsonArrayHelper::ToJson(record);
+}
+
 namespace {
 
 class Progress : public EngineTest {
@@ -55,23 +61,53 @@ TEST_F(Progress, AnUnusableUnlockedValueGivesWayToTheRecords) {
   }
 }
 
-TEST_F(Progress, EverySoundRecordIsKeptBesideBadOnes) {
-  const CellArray cells = Win(0);
+TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
+  Win(0);
+  const LevelRecord won = Data().GetRecord(0);
   const std::string all = SaveStore::GetString(ProgressData::kRecordsKey, "");
   const std::string good = all.substr(1, all.find('}'));
-  // A flip that is neither front nor back would show one face and count as the other.
-  const std::string oddFlip =
-      std::regex_replace(good, std::regex(R"("cardStates":\[0)"), R"("cardStates":[7)");
-  ASSERT_NE(oddFlip, good);
-  SaveStore::SetString(
-      ProgressData::kRecordsKey,
-      R"([{"grid":[1,2],"solved":true},{"solved":7},{"cardIds":[]},)" + good + "," + oddFlip + "]");
+  std::string oddFlip = "[7";  // a flip that is neither front nor back would show one face
+  for (std::size_t slot = 1; slot < LevelRecord::kCardSlots; ++slot) oddFlip += ",0";
+  oddFlip += "]";
+  using Drop = void (*)(LevelRecord&);
+  const struct {
+    const char* field;
+    std::string bad;
+    Drop drop;  // what is left of the record
+  } cases[] = {
+      {"grid", "[1,2]", [](LevelRecord& kept) { kept.grid.clear(); }},
+      {"grid", "{}", [](LevelRecord& kept) { kept.grid.clear(); }},
+      {"solved", "7", [](LevelRecord& kept) { kept.solved = false; }},
+      {"cardIds", "[]", [](LevelRecord& kept) { kept.cardIds = LevelRecord::Empty().cardIds; }},
+      {"cardStates", oddFlip,
+       [](LevelRecord& kept) { kept.cardStates = LevelRecord::Empty().cardStates; }},
+      {"cardStates", R"("front")",
+       [](LevelRecord& kept) { kept.cardStates = LevelRecord::Empty().cardStates; }},
+  };
+  std::string stored = "[";
+  for (const auto& [field, bad, drop] : cases) {
+    const std::regex value("\"" + std::string(field) + R"(":(\[[^\]]*\]|[^,}]*))");
+    stored += std::regex_replace(good, value, "\"" + std::string(field) + "\":" + bad) + ",";
+  }
+  stored += "5," + good + "]";
+  SaveStore::SetString(ProgressData::kRecordsKey, stored);
+  log.warnings.clear();
   Relaunch();
-  EXPECT_FALSE(Data().SavedGrid(0));
-  EXPECT_EQ(Data().SavedGrid(3), cells);
-  EXPECT_FALSE(Data().IsSolved(4));
+
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const auto& [field, bad, drop] = cases[index];
+    LevelRecord kept = won;
+    drop(kept);
+    EXPECT_EQ(Data().GetRecord(static_cast<int>(index)), kept) << field << " " << bad;
+    const std::string named = "level " + std::to_string(index) + ": '" + field + "'";
+    EXPECT_TRUE(std::ranges::any_of(log.warnings, [&](const std::string& line) {
+      return line.find(named) != line.npos;
+    })) << named;
+  }
+  EXPECT_EQ(Data().GetRecord(6), LevelRecord::Empty());
+  EXPECT_EQ(Data().GetRecord(7), won);
   EXPECT_FALSE(Data().IsSolved(31));
-  EXPECT_EQ(log.warnings.size(), 5u);
+  EXPECT_EQ(log.warnings.size(), std::size(cases) + 2);  // and the list's length
 
   SaveStore::SetString(ProgressData::kRecordsKey, "[{");
   Relaunch();

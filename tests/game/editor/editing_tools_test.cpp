@@ -148,8 +148,8 @@ TEST(LevelDraft, KeepsWhatMakesSenseAndNotesTheRest) {
     const char* fault;
   } cases[] = {
       {"1, 2\r\n-3,\r\n", {-3, 0, 1, 2}, ""},
-      {"1,2\n3,4", {3, 4, 1, 2}, "1 lines end in a line feed, not 2"},
-      {"1\n3,4\n", {3, 4, 1, 0}, "line 1 has 1 cells, not 2"},
+      {"1,2\n3,4", {3, 4, 1, 2}, "1 line ends in a line feed, not 2"},
+      {"1\n3,4\n", {3, 4, 1, 0}, "line 1 has 1 cell, not 2"},
       {"1,2,9\n3,4\n9\n", {3, 4, 1, 2}, "3 lines end in a line feed, not 2"},
       {"", {0, 0, 0, 0}, "0 lines end in a line feed, not 2"},
   };

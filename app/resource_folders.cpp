@@ -1,0 +1,43 @@
+#include "app/resource_folders.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/assets/resource_file.h"
+#include "engine/scene/object_file.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kScenes = "scenes";
+
+std::string GameResources() {
+  const fs::path program = fs::canonical("/proc/self/exe");
+  for (fs::path folder = program; folder.has_relative_path();) {
+    folder = folder.parent_path();
+    if (fs::is_directory(folder / "resources" / kScenes)) return folder / "resources";
+  }
+  throw std::runtime_error("no resources folder beside or above " + program.string());
+}
+
+}  // namespace
+
+std::vector<std::string> ResourceFolders(const Options& options) {
+  std::vector<std::string> folders = {GameResources()};
+  if (!options.scene.empty()) {
+    folders.push_back(fs::path(folders.front()).parent_path() / "tests/resources");
+  }
+  return folders;
+}
+
+std::vector<std::string> SceneNames(const std::vector<std::string>& folders) {
+  std::vector<std::string> names;
+  for (const std::string& path : ResourceFile::List(folders, kScenes, ObjectFile::kExtensions)) {
+    names.push_back(path.substr(kScenes.size() + 1));
+  }
+  return names;
+}
+
+}  // namespace tl
