@@ -16,6 +16,7 @@ class TextLayoutTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     format.fontSize = 100;
+    format.spare = {0, 0};  // so that the widths below are the lines' own
   }
 
   TextLayout Set(std::string_view text, float width, float height = 1000, Vector2 pivot = {0, 1}) {
@@ -132,6 +133,39 @@ TEST_F(TextLayoutTest, FitsTheBoxThatItMeasures) {
 
   format.overflow = TextOverflow::Truncate;
   EXPECT_EQ(Lines(Set("a\nb\nc", 700, 260)), "a\n|b\n");
+}
+
+TEST_F(TextLayoutTest, KeepsRoomSpareWhenItWrapsOrShrinksAndItsAlignmentSharesItOut) {
+  format.spare = TextFormat().spare;
+  const float across = format.spare.x * format.fontSize;
+  ASSERT_GT(across, 0);
+
+  const TextLayout wrapped = Set("one two three four", 700, 1000, {0.5f, 0.5f});
+  EXPECT_EQ(wrapped.lineCount, 2);
+  EXPECT_LE(wrapped.bounds.width, 700 - across);
+  EXPECT_NEAR(wrapped.bounds.x, 700 - wrapped.bounds.XMax(), 0.01);
+  EXPECT_EQ(Set("one two three four", 700, 1000, {0, 1}).bounds.x, 0);
+
+  format.minFontSize = 20;
+  const TextLayout shrunk = Set("Fundsachenkiste", 500);
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_NEAR(shrunk.extent.x, 500 - format.spare.x * shrunk.fontSize, 5);
+
+  format.spare = {0, 1};
+  const TextLayout low = Set("a\nb\nc", 700, 300, {0, 0.5f});
+  EXPECT_LT(low.fontSize, 100);
+  EXPECT_LE(low.extent.y, 300 - low.fontSize + 0.1f);
+  EXPECT_NEAR(low.bounds.y, 300 - low.bounds.YMax(), 0.01);
+
+  // A box made to the size that a text measures holds it with its spare.
+  format.minFontSize = 0;
+  format.spare = TextFormat().spare;
+  const char* text = "Ada ties a label to every lost thing.";
+  const Vector2 size = MeasureText(text, format, 700);
+  const TextLayout measured = Set(text, size.x, size.y);
+  EXPECT_TRUE(measured.fits);
+  EXPECT_EQ(measured.lineCount, Set(text, 700).lineCount);
+  EXPECT_NEAR(measured.extent.x, size.x - across, 0.1);
 }
 
 TEST_F(TextLayoutTest, AlignsKernsAndSpaces) {
