@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/app/app_manager.h"
@@ -50,6 +51,21 @@ TEST_F(Screens, TheSettingsControlsAgreeAndLast) {
   Launch();
   EXPECT_EQ(GameSettings::CurrentLanguage(), LanguageId::ChineseSimplified);
   EXPECT_EQ(VolumeSettings::GetMusicVolume(), music);
+}
+
+TEST_F(Screens, TheLanguageNamedAboveTheWheelCoversNoneOfIt) {
+  Launch();
+  Tap("Settings");
+  Wait(0.5);
+  const Ref<Transform> language =
+      FindObjectOfType<SettingsWindow>()->transform->Find("Panel/Language");
+  const auto edges = [&](const char* name) {
+    const auto corners = language->Find(name)->GetComponent<RectTransform>()->WorldCorners();
+    return std::pair{corners[0].y, corners[1].y};  // bottom and top
+  };
+  // The dial shows the part of the wheel that is inside it.
+  EXPECT_GE(edges("Pocket").first, edges("Dial").second);
+  EXPECT_GT(edges("Marker").second, edges("Dial").first);
 }
 
 TEST_F(Screens, AButtonAndACheckBoxClickAsTheyArePressed) {
