@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/font_device.h"
+#include "engine/text/japanese_lines.h"
 
 namespace tl {
 namespace {
@@ -23,11 +24,6 @@ bool IsSpace(char32_t c) {
 }
 
 bool IsHangul(char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }
-
-bool IsSmallKana(char32_t c) {
-  return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(c) !=
-         std::u32string_view::npos;
-}
 
 }  // namespace
 
@@ -71,30 +67,50 @@ void ShapedText::FindBreaks() {
     shown.push_back(&c);
   }
   const std::vector<bool> breaks = Device<FontDevice>::Get().LineBreaks(codes);
+  const bool japanese = IsJapanese(codes);
   for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
-    // The general rules would break Korean between any two syllables, and begin a line of Japanese
-    // with the tail of one.
+    // The general rules would break Korean between any two syllables, and Japanese between any two
+    // characters but a few.
     const bool inKoreanWord = shown[i]->face && (IsHangul(codes[i]) || IsHangul(codes[i + 1]));
-    shown[i]->mayBreakAfter = breaks[i] && !inKoreanWord && !IsSmallKana(codes[i + 1]);
+    shown[i]->mayBreakAfter =
+        breaks[i] && !inKoreanWord && !MayNotBeginLine(codes[i + 1]) && !MayNotEndLine(codes[i]);
+    shown[i]->splitsPhrase = japanese && !EndsPhrase(codes, i);
   }
 }
 
-ShapedText::Line ShapedText::FillLine(std::size_t begin, float width, bool& brokeWord) const {
+bool ShapedText::MayBreakBefore(std::size_t index) const {
+  if (MayNotBeginLine(characters_[index].code)) return false;
+  for (std::size_t before = index; before-- > 0;) {
+    if (!characters_[before].isTag) return !MayNotEndLine(characters_[before].code);
+  }
+  return true;
+}
+
+ShapedText::Line ShapedText::FillLine(std::size_t begin, float width, Lines& lines) const {
   Line line{begin, begin, 0, 0};
-  std::optional<Line> atLastBreak;
+  std::optional<Line> atLastBreak, atLastPhraseEnd;
   float pen = 0;
   while (line.end < characters_.size()) {
     const Character& c = characters_[line.end];
     pen += (pen > 0 ? c.gap : 0) + c.advance;
     if (c.face && pen > width && line.width > 0) {
-      brokeWord |= !atLastBreak;
-      return atLastBreak.value_or(line);
+      if (atLastPhraseEnd) return *atLastPhraseEnd;
+      if (atLastBreak) {
+        ++lines.splitPhrases;
+        return *atLastBreak;
+      }
+      // No break fits: the word is broken where it runs out, or just after, by the same rules.
+      lines.brokeWord = true;
+      if (MayBreakBefore(line.end)) return line;
     }
     ++line.end;
     if (c.face) line.width = pen;
     if (!c.isTag) line.scale = std::max(line.scale, c.scale);
     if (c.code == U'\n') break;
-    if (c.mayBreakAfter && line.width > 0) atLastBreak = line;
+    if (c.mayBreakAfter && line.width > 0) {
+      atLastBreak = line;
+      if (!c.splitsPhrase) atLastPhraseEnd = line;
+    }
   }
   return line;
 }
@@ -102,7 +118,7 @@ ShapedText::Line ShapedText::FillLine(std::size_t begin, float width, bool& brok
 ShapedText::Lines ShapedText::Break(float width) const {
   Lines result;
   for (std::size_t next = 0; next < characters_.size();) {
-    const Line line = FillLine(next, width, result.brokeWord);
+    const Line line = FillLine(next, width, result);
     result.extent.x = std::max(result.extent.x, line.width);
     result.extent.y += HeightOf(line) + (result.lines.empty() ? 0 : lineGap_);
     result.lines.push_back(line);

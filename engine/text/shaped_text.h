@@ -19,6 +19,7 @@ class ShapedText {
     float advance = 0;
     float gap = 0;  // kerning and spacing before it, unless it begins a line
     bool mayBreakAfter = false;
+    bool splitsPhrase = false;  // a line of Japanese that ends after it parts a phrase
   };
 
   struct Line {
@@ -31,6 +32,7 @@ class ShapedText {
     std::vector<Line> lines;
     Vector2 extent;
     bool brokeWord = false;
+    int splitPhrases = 0;  // lines of Japanese that end inside a phrase
   };
 
   ShapedText(std::string_view text, const TextFormat& format);
@@ -40,13 +42,16 @@ class ShapedText {
   float HeightOf(const Line& line) const { return line.scale * lineHeight_; }
   float LineGap() const { return lineGap_; }
 
-  /// Fills each line as far as it goes. A word is broken only when it is wider than a whole line.
+  /// Fills each line as far as it goes. A word is broken only when it is wider than a whole line,
+  /// and a phrase of Japanese only when it is longer.
   Lines Break(float width) const;
 
  private:
   void Shape(const Font& font, const TextFormat& format);
   void FindBreaks();
-  Line FillLine(std::size_t begin, float width, bool& brokeWord) const;
+  Line FillLine(std::size_t begin, float width, Lines& lines) const;
+  /// Whether a word broken before this character keeps the line rules of Japanese.
+  bool MayBreakBefore(std::size_t index) const;
 
   std::vector<Character> characters_;
   std::string missing_;

@@ -13,6 +13,7 @@ Type<T>& DescribeText(Type<T>& type) {
       .Field("font", &T::font)
       .Field("fontSize", &T::fontSize)
       .Field("minFontSize", &T::minFontSize)
+      .Field("spare", &T::spare)
       .Field("bold", &T::bold)
       .Field("alignment", &T::alignment)
       .Field("characterSpacing", &T::characterSpacing)

@@ -17,6 +17,9 @@ struct TextFormat {
   float fontSize = 36;
   /// Above 0, the text shrinks as far as this to fit its box.
   float minFontSize = 0;
+  /// The room, across and down, that a text keeps free in its box when it wraps or shrinks, in
+  /// ems of the size that it is set at. Its alignment shares the room out.
+  Vector2 spare{0.5f, 0};
   bool bold = false;
   /// Both are added to the font's own, in hundredths of the font size.
   float characterSpacing = 0;

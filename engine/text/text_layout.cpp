@@ -24,30 +24,43 @@ float Bisect(float good, float bad, Test isGood) {
   return good;
 }
 
+/// The room in the box that the lines may take at this size: all of it less what the text keeps
+/// spare.
+Vector2 RoomIn(const Rect& box, const TextFormat& format, float size) {
+  const Vector2 spare = format.spare * size;
+  return {std::max(box.width - spare.x, 0.0f), std::max(box.height - spare.y, 0.0f)};
+}
+
 float WrapWidth(const TextFormat& format, float width, float size) {
   return format.wordWrap ? (width + kSlack) / std::max(size, kSmallestSize) : INFINITY;
 }
 
-bool Fits(const ShapedText::Lines& lines, float size, const Rect& box) {
+bool Fits(const ShapedText::Lines& lines, float size, Vector2 room) {
   const Vector2 extent = lines.extent * size;
-  return !lines.brokeWord && extent.x <= box.width + kSlack && extent.y <= box.height + kSlack;
+  return !lines.brokeWord && extent.x <= room.x + kSlack && extent.y <= room.y + kSlack;
+}
+
+ShapedText::Lines BreakAt(const ShapedText& shaped, const TextFormat& format, const Rect& box,
+                          float size) {
+  return shaped.Break(WrapWidth(format, RoomIn(box, format, size).x, size));
 }
 
 float ChooseSize(const ShapedText& shaped, const TextFormat& format, const Rect& box) {
   const auto fitsAt = [&](float size) {
-    return Fits(shaped.Break(WrapWidth(format, box.width, size)), size, box);
+    return Fits(BreakAt(shaped, format, box, size), size, RoomIn(box, format, size));
   };
   const bool mayShrink = format.minFontSize > 0 && format.minFontSize < format.fontSize;
   if (!mayShrink || fitsAt(format.fontSize)) return format.fontSize;
   return Bisect(format.minFontSize, format.fontSize, fitsAt);
 }
 
-/// The same number of lines, as narrow as they can be.
+/// The same number of lines, as narrow as they can be, and no more phrases parted.
 ShapedText::Lines Balance(const ShapedText& shaped, const ShapedText::Lines& filled) {
   if (filled.lines.size() < 2 || filled.brokeWord) return filled;
   return shaped.Break(Bisect(filled.extent.x, filled.extent.x / 2, [&](float width) {
     const ShapedText::Lines lines = shaped.Break(width);
-    return !lines.brokeWord && lines.lines.size() == filled.lines.size();
+    return !lines.brokeWord && lines.lines.size() == filled.lines.size() &&
+           lines.splitPhrases <= filled.splitPhrases;
   }));
 }
 
@@ -80,34 +93,43 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rec
                       Vector2 alignment) {
   TextLayout layout;
   layout.fontSize = format.fontSize;
+  layout.box = box;
   if (text.empty() || !(format.fontSize > 0)) return layout;
 
   const ShapedText shaped(text, format);
   const float size = ChooseSize(shaped, format, box);
-  ShapedText::Lines broken = shaped.Break(WrapWidth(format, box.width, size));
+  ShapedText::Lines broken = BreakAt(shaped, format, box, size);
   layout.fontSize = size;
-  layout.fits = Fits(broken, size, box);
+  layout.fits = Fits(broken, size, {box.width, box.height});
   layout.missing = shaped.Missing();
   if (alignment.x == 0.5f && format.wordWrap) broken = Balance(shaped, broken);
   layout.extent = broken.extent * size;
 
   float height = broken.extent.y;
   if (format.overflow == TextOverflow::Truncate) {
-    height = Truncate(shaped, broken.lines, height, (box.height + kSlack) / size);
+    height = Truncate(shaped, broken.lines, height, (RoomIn(box, format, size).y + kSlack) / size);
   }
   const Vector2 anchor = box.PointAt(alignment);
   float top = anchor.y + (1 - alignment.y) * height * size;
+  layout.bounds = {anchor.x, top, 0, 0};
   for (const ShapedText::Line& line : broken.lines) {
     const float baseline = top - (shaped.HeightOf(line) / 2 + kBaselineDrop * line.scale) * size;
-    PlaceLine(shaped, line, {anchor.x - alignment.x * line.width * size, baseline}, layout);
+    const float left = anchor.x - alignment.x * line.width * size;
+    PlaceLine(shaped, line, {left, baseline}, layout);
     top -= (shaped.HeightOf(line) + shaped.LineGap()) * size;
+    layout.bounds = Rect::FromEdges(std::min(layout.bounds.x, left), top + shaped.LineGap() * size,
+                                    std::max(layout.bounds.XMax(), left + line.width * size),
+                                    layout.bounds.YMax());
   }
   return layout;
 }
 
 Vector2 MeasureText(std::string_view text, const TextFormat& format, float width) {
+  if (text.empty()) return {};
   const ShapedText shaped(text, format);
-  return shaped.Break(WrapWidth(format, width, format.fontSize)).extent * format.fontSize;
+  const float size = format.fontSize;
+  const Vector2 spare = format.spare * size;
+  return shaped.Break(WrapWidth(format, width - spare.x, size)).extent * size + spare;
 }
 
 }  // namespace tl

@@ -30,6 +30,8 @@ struct TextLayout {
   float fontSize = 0;  // after shrinking
   int lineCount = 0;
   Vector2 extent;  // of all lines, shown or not
+  Rect box;        // that it was set in
+  Rect bounds;     // that the shown lines take, in the box's space
 
   /// Nothing sticks out of the box, is cut off, or had to be broken in the middle of a word.
   bool fits = true;
@@ -42,7 +44,8 @@ struct TextLayout {
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box,
                       Vector2 alignment);
 
-/// The room that the text takes at its full size when it may be this wide.
+/// The room that the text takes at its full size when it may be this wide, what it keeps spare
+/// included.
 Vector2 MeasureText(std::string_view text, const TextFormat& format, float width = INFINITY);
 
 }  // namespace tl

@@ -17,7 +17,8 @@ REGISTER_TYPE(YearLabel, RuvoBehaviour);
 
 namespace {
 
-constexpr const char* kClosingText = "2036…";  // needs no translation
+// The last year, set off as the close of the story; it needs no translation.
+constexpr const char* kClosingText = "·\u202f2036\u202f·";  // with narrow spaces
 constexpr Vector3 kSlideStart{2, 0, 0};
 constexpr float kSlideSeconds = 0.5f;
 

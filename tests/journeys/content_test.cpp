@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -9,6 +12,8 @@
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/text/font.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_renderer.h"
+#include "engine/text/tmp_text.h"
 #include "framework/app/app_manager.h"
 #include "framework/audio/sound_name.h"
 #include "framework/text/game_settings.h"
@@ -20,6 +25,7 @@
 #include "regulation/anti_setting.h"
 #include "tests/journeys/player.h"
 #include "tests/support/pixel_test.h"
+#include "tests/support/text_margin.h"
 
 namespace tl {
 namespace {
@@ -96,7 +102,26 @@ TEST_F(Shipped, EveryCardHasAFaceAndEveryLevelTwoCaptions) {
 
 using Texts = Player;
 
-TEST_F(Texts, EveryLanguageHasEveryKeyAndTheStoryFitsItsBoxes) {
+/// How far a caption's lines keep from the edges of their card, in cells.
+constexpr float kCaptionClearance = 0.3f;
+constexpr float kNearEnough = 1e-4f;
+
+testing::AssertionResult ClearOfItsEdges(const CardVisual& card) {
+  const Ref<TMP_Text>& caption = card.label.Label();
+  const Rect lines = caption->Layout().bounds;
+  const Vector2 at = caption->GetRectTransform()->LocalPosition().XY();
+  const Rect inCells{
+      at.x + lines.x / TextRenderer::kSizePerUnit, at.y + lines.y / TextRenderer::kSizePerUnit,
+      lines.width / TextRenderer::kSizePerUnit, lines.height / TextRenderer::kSizePerUnit};
+  const Rect room = card.GetComponent<CardPaper>()->Room();
+  const float clearance = std::min({inCells.x - room.x, room.XMax() - inCells.XMax(),
+                                    inCells.y - room.y, room.YMax() - inCells.YMax()});
+  if (clearance >= kCaptionClearance - kNearEnough) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the caption of " << card.name << " comes within "
+                                     << clearance << " cells of its card's edge";
+}
+
+TEST_F(Texts, EveryLanguageHasEveryKeyAndTheStoryFitsItsBoxesWithAMargin) {
   Launch();
   const auto english = TextTables::Texts();
   for (const TextId id : MembersOf<TextId>()) {
@@ -109,25 +134,29 @@ TEST_F(Texts, EveryLanguageHasEveryKeyAndTheStoryFitsItsBoxes) {
     }
   }
 
-  for (const LanguageId language : MembersOf<LanguageId>()) {
-    if (language == LanguageId::None) continue;
-    SCOPED_TRACE(NameOf(language));
-    GameSettings::SetLanguage(language);
-    for (const auto& entry : english) {
-      EXPECT_NE(TextTables::GetText(entry.first).value_or(""), "") << entry.first;
-    }
+  for (const auto [width, height] : kCheckedScreenSizes) {
+    Screen::SetSize(width, height);
+    for (const LanguageId language : MembersOf<LanguageId>()) {
+      if (language == LanguageId::None) continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}", NameOf(language), width, height));
+      GameSettings::SetLanguage(language);
+      for (const auto& entry : english) {
+        EXPECT_NE(TextTables::GetText(entry.first).value_or(""), "") << entry.first;
+      }
 
-    const Ref<Transform> stage =
-        Instantiate(Prefab::Load("story/ending"), AppManager::Instance()->uiRoot)->transform;
-    for (const Ref<CardVisual>& card : named) Instantiate(card, stage);
-    const auto texts = stage->gameObject->GetComponentsInChildren<TextBlock>();
-    EXPECT_EQ(texts.size(), named.size() + 6);
-    for (const Ref<TextBlock>& text : texts) {
-      EXPECT_NE(text->text, "");
-      EXPECT_TRUE(text->Layout().fits) << text->text;
-      EXPECT_EQ(text->Layout().missing, "") << text->text;
+      const Ref<Transform> stage =
+          Instantiate(Prefab::Load("story/ending"), AppManager::Instance()->uiRoot)->transform;
+      for (const Ref<CardVisual>& card : named) {
+        EXPECT_TRUE(ClearOfItsEdges(*Instantiate(card, stage)));
+      }
+      const auto texts = stage->gameObject->GetComponentsInChildren<TextBlock>();
+      EXPECT_EQ(texts.size(), named.size() + 6);
+      for (const Ref<TextBlock>& text : texts) {
+        EXPECT_NE(text->text, "");
+        EXPECT_TRUE(FitsWithAMargin(*text));
+      }
+      DestroyImmediate(stage->gameObject);
     }
-    DestroyImmediate(stage->gameObject);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/cards/card_visual.h"
 #include "game/flow/level_flow_manager.h"
 #include "tests/journeys/player.h"
+#include "tests/support/text_margin.h"
 
 namespace tl {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(Journey, FromANewGameThroughEveryLevelToTheEnding) {
   NewGame();
   for (int level = 0; level < ProgressData::levelCount; ++level) {
     ASSERT_EQ(Level(), level);
-    EXPECT_EQ(Year(), level < 30 ? std::to_string(1976 + 2 * level) : "2036…");
+    EXPECT_EQ(Year(), level < 30 ? std::to_string(1976 + 2 * level) : "·\u202f2036\u202f·");
+    EXPECT_TRUE(FitsWithAMargin(*GameObject::Find("Year")->GetComponent<YearLabel>()->texts[0]));
     EXPECT_FALSE(CanTap("Next"));
     Solve();
     if (level < 30) Next();

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include "engine/core/screen.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/app/app_manager.h"
@@ -6,6 +10,7 @@
 #include "framework/text/game_settings.h"
 #include "game/menu/settings_window.h"
 #include "tests/journeys/player.h"
+#include "tests/support/text_margin.h"
 #include "uikit/dials/volume_dial.h"
 
 namespace tl {
@@ -48,6 +53,21 @@ TEST_F(Screens, TheSettingsControlsAgreeAndLast) {
   EXPECT_EQ(VolumeSettings::GetMusicVolume(), music);
 }
 
+TEST_F(Screens, TheLanguageNamedAboveTheWheelCoversNoneOfIt) {
+  Launch();
+  Tap("Settings");
+  Wait(0.5);
+  const Ref<Transform> language =
+      FindObjectOfType<SettingsWindow>()->transform->Find("Panel/Language");
+  const auto edges = [&](const char* name) {
+    const auto corners = language->Find(name)->GetComponent<RectTransform>()->WorldCorners();
+    return std::pair{corners[0].y, corners[1].y};  // bottom and top
+  };
+  // The dial shows the part of the wheel that is inside it.
+  EXPECT_GE(edges("Pocket").first, edges("Dial").second);
+  EXPECT_GT(edges("Marker").second, edges("Dial").first);
+}
+
 TEST_F(Screens, AButtonAndACheckBoxClickAsTheyArePressed) {
   profile.platform = RuntimePlatform::IPhonePlayer;
   profile.systemLanguage = SystemLanguage::ChineseSimplified;
@@ -62,7 +82,7 @@ TEST_F(Screens, AButtonAndACheckBoxClickAsTheyArePressed) {
   }
 }
 
-TEST_F(Screens, EveryTextOfTheMenusFitsInEveryLanguage) {
+TEST_F(Screens, EveryTextOfTheMenusFitsWithAMarginInEveryLanguageAndSize) {
   Launch();
   const Ref<Transform> root = AppManager::Instance()->uiRoot;
   for (const char* path : {"windows/level_select", "windows/settings", "windows/credits",
@@ -72,14 +92,17 @@ TEST_F(Screens, EveryTextOfTheMenusFitsInEveryLanguage) {
   for (const char* hidden : {"Message", "Pages/MainPage/MenuPanel/Content/Privacy"}) {
     root->Find(hidden)->gameObject->SetActive(true);
   }
-  for (const LanguageId language : FindObjectOfType<SettingsWindow>()->languages) {
-    GameSettings::SetLanguage(language);
-    Step(2);
-    for (const Ref<Text>& text : root->gameObject->GetComponentsInChildren<Text>()) {
-      SCOPED_TRACE(text->Path() + " in " + std::string(NameOf(language)));
-      EXPECT_NE(text->text, "");
-      EXPECT_TRUE(text->Layout().fits);
-      EXPECT_EQ(text->Layout().missing, "");
+  for (const auto [width, height] : kCheckedScreenSizes) {
+    Screen::SetSize(width, height);
+    for (const LanguageId language : FindObjectOfType<SettingsWindow>()->languages) {
+      GameSettings::SetLanguage(language);
+      Step(2);
+      for (const Ref<Text>& text : root->gameObject->GetComponentsInChildren<Text>()) {
+        SCOPED_TRACE(
+            fmt::format("{} in {} at {}x{}", text->Path(), NameOf(language), width, height));
+        EXPECT_NE(text->text, "");
+        EXPECT_TRUE(FitsWithAMargin(*text));
+      }
     }
   }
 }

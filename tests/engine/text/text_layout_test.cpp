@@ -1,5 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <sstream>
+
+#include "engine/assets/resource_file.h"
 #include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/font_device.h"
@@ -13,6 +16,7 @@ class TextLayoutTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     format.fontSize = 100;
+    format.spare = {0, 0};  // so that the widths below are the lines' own
   }
 
   TextLayout Set(std::string_view text, float width, float height = 1000, Vector2 pivot = {0, 1}) {
@@ -56,6 +60,56 @@ TEST_F(TextLayoutTest, WrapsEachScriptByItsOwnRules) {
   }
 }
 
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrasesAndByItsLineRules) {
+  format.font = Resources::Load<Font>("fonts/japanese");
+  const struct {
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"甲板員のオットーが帽子をなくした。", 700, "甲板員の|オットーが|帽子を|なくした。"},
+      {"二十四個目。「都会で乗るといい。練習しておけよ」", 800,
+       "二十四個目。|「都会で|乗るといい。|練習しておけよ」"},
+      // A phrase longer than the line is parted by the rules alone.
+      {"「これ、誰の？」とエイダ。「よかったら、きみの」", 600,
+       "「これ、|誰の？」と|エイダ。|「よかった|ら、きみの」"},
+      // So is a word wider than the box, which may then stick out a little.
+      {"ゲームに戻る", 150, "ゲー|ム|に|戻|る"},
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = Set(c.text, c.width);
+    EXPECT_EQ(Lines(layout), c.lines);
+  }
+
+  // Every Japanese text of the game, in boxes of many widths: no line begins with a closing mark,
+  // a small kana or a long-vowel mark, none ends with an opening bracket, and no word in katakana
+  // and no number is parted.
+  const std::u32string noStart =
+      U"」』）］｝〕〉》】’”、。，．・：；？！゛゜ヽヾゝゞ々ーぁぃぅぇぉっゃゅょゎァィゥェォッャュ"
+      U"ョヮヵヶ";
+  const std::u32string noEnd = U"「『（［｛〔〈《【‘“";
+  const auto inWord = [](char32_t c) {
+    return (c >= U'ァ' && c <= U'ー') || (c >= U'0' && c <= U'9');
+  };
+  std::istringstream table(
+      ReadWholeFile(PROJECT_ROOT "/resources/text/tables/japanese.csv").value());
+  int breaks = 0;
+  for (std::string row; std::getline(table, row);) {
+    const std::string text = ReplaceAll(row.substr(row.find(',') + 1), "\\n", "\n");
+    for (float width = 600; width <= 2000; width += 25) {
+      const std::u32string lines = ToUtf32(Lines(Set(text, width)));
+      for (std::size_t at = lines.find(U'|'); at != lines.npos; at = lines.find(U'|', at + 1)) {
+        const char32_t last = lines[at - 1], first = lines[at + 1];
+        EXPECT_FALSE(noStart.find(first) != noStart.npos || noEnd.find(last) != noEnd.npos ||
+                     (inWord(last) && inWord(first)))
+            << ToUtf8(lines) << " in " << width;
+        ++breaks;
+      }
+    }
+  }
+  EXPECT_GT(breaks, 1000);
+}
+
 TEST_F(TextLayoutTest, ShrinksBeforeItBreaksAWord) {
   EXPECT_FALSE(Set("Fundsachenkiste", 500).fits);
   EXPECT_EQ(Set("Fundsachenkiste", 500).lineCount, 2);
@@ -79,6 +133,39 @@ TEST_F(TextLayoutTest, FitsTheBoxThatItMeasures) {
 
   format.overflow = TextOverflow::Truncate;
   EXPECT_EQ(Lines(Set("a\nb\nc", 700, 260)), "a\n|b\n");
+}
+
+TEST_F(TextLayoutTest, KeepsRoomSpareWhenItWrapsOrShrinksAndItsAlignmentSharesItOut) {
+  format.spare = TextFormat().spare;
+  const float across = format.spare.x * format.fontSize;
+  ASSERT_GT(across, 0);
+
+  const TextLayout wrapped = Set("one two three four", 700, 1000, {0.5f, 0.5f});
+  EXPECT_EQ(wrapped.lineCount, 2);
+  EXPECT_LE(wrapped.bounds.width, 700 - across);
+  EXPECT_NEAR(wrapped.bounds.x, 700 - wrapped.bounds.XMax(), 0.01);
+  EXPECT_EQ(Set("one two three four", 700, 1000, {0, 1}).bounds.x, 0);
+
+  format.minFontSize = 20;
+  const TextLayout shrunk = Set("Fundsachenkiste", 500);
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_NEAR(shrunk.extent.x, 500 - format.spare.x * shrunk.fontSize, 5);
+
+  format.spare = {0, 1};
+  const TextLayout low = Set("a\nb\nc", 700, 300, {0, 0.5f});
+  EXPECT_LT(low.fontSize, 100);
+  EXPECT_LE(low.extent.y, 300 - low.fontSize + 0.1f);
+  EXPECT_NEAR(low.bounds.y, 300 - low.bounds.YMax(), 0.01);
+
+  // A box made to the size that a text measures holds it with its spare.
+  format.minFontSize = 0;
+  format.spare = TextFormat().spare;
+  const char* text = "Ada ties a label to every lost thing.";
+  const Vector2 size = MeasureText(text, format, 700);
+  const TextLayout measured = Set(text, size.x, size.y);
+  EXPECT_TRUE(measured.fits);
+  EXPECT_EQ(measured.lineCount, Set(text, 700).lineCount);
+  EXPECT_NEAR(measured.extent.x, size.x - across, 0.1);
 }
 
 TEST_F(TextLayoutTest, AlignsKernsAndSpaces) {
