@@ -29,11 +29,20 @@ constexpr std::string_view kCheckCharacters = "10x98765432";  // by the remainde
 // The dots that part a transcribed name, as keyboards write them, and the ideograph for zero.
 constexpr std::u32string_view kNameMarks = U"·•‧・〇";
 
-/// A letter of any script with the marks that it may carry, or one of the marks of a name. This
-/// leaves out control, format and private-use characters: the last mean nothing outside the system
-/// that gave them out.
+/// A letter of any script. The planes of rare ideographs count whole, for Unicode keeps adding to
+/// them, and a name written with one newer than the letter table is still a name.
+bool IsNameLetter(char32_t character) {
+  constexpr char32_t kFirstRareIdeograph = 0x20000, kLastRareIdeograph = 0x3FFFD;
+  const bool noncharacter = (character & 0xFFFE) == 0xFFFE;
+  return IsLetter(character) ||
+         (character >= kFirstRareIdeograph && character <= kLastRareIdeograph && !noncharacter);
+}
+
+/// A letter with the marks that it may carry, or one of the marks of a name. This leaves out
+/// control, format and private-use characters: the last mean nothing outside the system that gave
+/// them out.
 bool IsNameCharacter(char32_t character) {
-  return IsLetter(character) || IsCombiningMark(character) ||
+  return IsNameLetter(character) || IsCombiningMark(character) ||
          kNameMarks.find(character) != kNameMarks.npos;
 }
 
@@ -56,7 +65,7 @@ bool HasRegionAndDate(std::string_view number) {
 bool IsValidName(std::string_view name) {
   const std::u32string characters = ToUtf32(name);
   return characters.size() > 1 && std::ranges::all_of(characters, IsNameCharacter) &&
-         std::ranges::any_of(characters, IsLetter);
+         std::ranges::any_of(characters, IsNameLetter);
 }
 
 bool IsNameChar(std::string_view character) {

@@ -12,12 +12,12 @@ using namespace IdCardValidator;
 
 TEST(IdCardValidator, ANameIsLettersOfAnyScript) {
   for (const char* name : {"测试", "阿依·测试", "测・试", "𠮷䶮", "〇测", "\uF92B\uF9A8", "Ada",
-                           "Юлия", "ꆈꌠ", "सीता", "Zoë", "Zoe\u0308"}) {
+                           "Юлия", "ꆈꌠ", "सीता", "Zoë", "Zoe\u0308", "\U00031350\U0002EBF0"}) {
     EXPECT_TRUE(IsValidName(name)) << name;
   }
   for (const char* name : {"", "测", "𠮷", "测 试", "测试1", "测试&", "测试\xE6\xB5", "😀😀", "··",
                            "·•‧・", "〇〇", "\u0301\u0308", "\uE000\uE001", "测\uF8FF", "测\x01试",
-                           "测\xC2\x85试", "测\u200B试", "\U000F0000\U000F0001"}) {
+                           "测\xC2\x85试", "测\u200B试", "\U000F0000\U000F0001", "测\U0002FFFE"}) {
     EXPECT_FALSE(IsValidName(name)) << name;
   }
   EXPECT_TRUE(IsNameChar("测"));
