@@ -31,6 +31,12 @@ bool IsOfFamily(FcPattern* font, const std::string& family) {
 
 bool IsIdeograph(char32_t c) { return c >= U'\u4E00' && c <= U'\u9FFF'; }
 
+/// The line breaker takes U+FFFF for the end of its text, and aborts when anything follows it, so
+/// it is given the replacement character in its place; both break as an unknown character does.
+/// The text itself keeps its character.
+constexpr utf32_t kBreakersEnd = 0xFFFF;
+constexpr utf32_t kReplacement = 0xFFFD;
+
 }  // namespace
 
 /// Finds font files, and keeps each face open once.
@@ -94,7 +100,8 @@ std::vector<bool> FreeTypeFonts::LineBreaks(std::u32string_view text) {
   if (text.empty()) return {};
   // Without spaces to go by, curved quotation marks must be known to open or to close.
   const char* language = std::any_of(text.begin(), text.end(), IsIdeograph) ? "zh" : nullptr;
-  const std::vector<utf32_t> codes(text.begin(), text.end());
+  std::vector<utf32_t> codes(text.begin(), text.end());
+  std::replace(codes.begin(), codes.end(), kBreakersEnd, kReplacement);
   std::string verdicts(text.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf32(codes.data(), codes.size(), language, verdicts.data());
 

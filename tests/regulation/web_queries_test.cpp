@@ -3,6 +3,7 @@
 
 #include "engine/assets/resource_file.h"
 #include "engine/core/device.h"
+#include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
@@ -186,6 +187,18 @@ TEST_F(WebQueries, APolicyTooLongToShowIsRefused) {
   const std::string shown = OpenPolicy(kClosedPort)->policyText->text;
   EXPECT_TRUE(shown.starts_with("隐私政策加载失败") && shown.size() < 200) << shown.substr(0, 99);
   EXPECT_TRUE(Contains(LastWarning(), "262145 bytes")) << LastWarning();
+}
+
+TEST_F(WebQueries, AStrayCharacterInThePolicyIsSetLikeAnyOther) {
+  // U+FFFF is valid UTF-8, but the line breaker takes it for the end of its text.
+  const std::string policy = "第一条：\uFFFF我们收集的信息。\n" + std::string(40, 'x') +
+                             "\uFFFF second article, in a line that wraps: " + std::string(80, 'y');
+  const auto window = OpenPolicy(Serve({policy}));
+  ASSERT_EQ(window->policyText->text, policy);
+  std::u32string placed;
+  for (const PlacedCharacter& c : window->policyText->Layout().characters) placed += c.code;
+  EXPECT_EQ(placed, ToUtf32(policy));
+  EXPECT_GT(window->policyText->Layout().lineCount, 3);
 }
 
 TEST_F(WebQueries, AnAnswerIsQuotedInTheLogOnOneShortLine) {
