@@ -41,9 +41,10 @@ struct RecordScanner {
         if (line[i + 1] == ',') start = ++i + 1;
       }
     }
-    if (start >= line.size()) return true;
-    if (!quoted) record.Add(FieldUpTo(line.size()));
-    return !quoted;
+    // A quote opened at the end of the line begins a cell with a line break.
+    if (quoted) return false;
+    if (start < line.size()) record.Add(FieldUpTo(line.size()));
+    return true;
   }
 
   std::string FieldUpTo(std::size_t end) const { return line.substr(start, end - start); }

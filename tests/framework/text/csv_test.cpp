@@ -15,12 +15,21 @@ AssetRef<TextAsset> Asset(std::string text) {
 
 TEST_F(CsvTest, ReadsRecords) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a,b\n1,2", "[a][b];[1][2];"},      {"a,b\r\n\r\n1,2\r\n", "[a][b];[1][2];"},
-      {"a,b,\na,,b", "[a][b];[a][][b];"},  {R"("x,""y""",z)", R"([x,"y"][z];)"},
-      {"\"a\nb\",c", "[a\nb][c];"},        {"\"a\r\nb\"", "[a\nb];"},
-      {R"(a\nb,"c\nd")", "[a\nb][c\nd];"}, {"\ta\n b", "[a];[ b];"},
-      {R"(lost"kept",z)", "[kept][z];"},   {R"("a"b,c)", R"([a][a"b][c];)"},
-      {"a\n\"never closed\nb", "[a];"},    {"\xFF,é", "[\uFFFD][é];"},
+      {"a,b\n1,2", "[a][b];[1][2];"},
+      {"a,b\r\n\r\n1,2\r\n", "[a][b];[1][2];"},
+      {"a,b,\na,,b", "[a][b];[a][][b];"},
+      {R"("x,""y""",z)", R"([x,"y"][z];)"},
+      {"\"a\nb\",c", "[a\nb][c];"},
+      {"\"a\r\nb\"", "[a\nb];"},
+      {R"(a\nb,"c\nd")", "[a\nb][c\nd];"},
+      {"\ta\n b", "[a];[ b];"},
+      {R"(lost"kept",z)", "[kept][z];"},
+      {R"("a"b,c)", R"([a][a"b][c];)"},
+      {"a\n\"never closed\nb", "[a];"},
+      {"\xFF,é", "[\uFFFD][é];"},
+      {"a,\"\nb\"\nc,d", "[a][\nb];[c][d];"},
+      {"\"\r\nb\",c\r\nd", "[\nb][c];[d];"},
+      {"a,\"", ""},
   };
   for (const auto& [data, expected] : cases) {
     ByteLineReader reader(Asset(data));
@@ -54,6 +63,14 @@ TEST_F(CsvTest, TableSkipsBadRowsAndIndexesTheLaterOfTwins) {
     EXPECT_EQ(CsvTable(Asset(headless)).Get("k", "id"), "");
     EXPECT_NE(TakeErrors(), "");
   }
+}
+
+TEST_F(CsvTest, ACellThatBeginsWithALineBreakCostsNoLaterRow) {
+  const CsvTable table(Asset("id,text\nfirst,\"\nlong text\"\nsecond,plain\n"));
+  EXPECT_EQ(TakeErrors(), "");
+  EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_EQ(table.Get("first", "text"), "\nlong text");
+  EXPECT_EQ(table.Get("second", "text"), "plain");
 }
 
 TEST_F(CsvTest, AQuoteLeftOpenIsReportedWithItsLineAndCostsOneReading) {
