@@ -38,6 +38,9 @@ void Configure(CURL* easy, const Question& question, long milliseconds, Answer& 
   // A redirect must not lead out of the encryption, nor take personal data elsewhere in the clear.
   const bool encryptedOnly = question.personal || IsHttpsAddress(question.url);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, encryptedOnly ? "https" : "http,https");
+  // Personal data goes in the clear only because it stays on this machine, and a proxy named by
+  // the environment would take it elsewhere. An empty proxy is none, whatever the environment says.
+  if (question.personal && !IsHttpsAddress(question.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);

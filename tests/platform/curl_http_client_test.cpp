@@ -43,6 +43,22 @@ TEST_F(CurlTest, FetchesAndFollowsRedirectsButPersonalDataOnlyToHttps) {
   EXPECT_EQ(server.Requests().back().path, "/moved");
 }
 
+TEST_F(CurlTest, PersonalDataInTheClearGoesStraightToThisMachinePastAnyProxy) {
+  Connect({});
+  LoopbackServer proxy(
+      [](const LoopbackServer::Request&) -> LoopbackServer::Reply { return {"from the proxy"}; });
+  for (const char* variable : {"http_proxy", "all_proxy"}) {
+    SCOPED_TRACE(variable);
+    setenv(variable, proxy.Url().c_str(), 1);
+    // The proxy is taken for what is not personal, so it would have been for the rest.
+    EXPECT_EQ(Fetch(server.Url("/echo?name=anyone"))->Text(), "from the proxy");
+    const std::size_t proxied = proxy.Requests().size();
+    EXPECT_EQ(Fetch(server.Url("/echo?name=me"), true)->Text(), "me");
+    EXPECT_EQ(proxy.Requests().size(), proxied);
+    unsetenv(variable);
+  }
+}
+
 TEST_F(CurlTest, FailuresGiveNoTextAndNeverQuoteTheQuery) {
   Connect({.milliseconds = 500, .bytes = 1000});
   const std::pair<std::string, std::string> kCases[] = {{server.Url("/missing"), "404"},
