@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/counted.h"
@@ -29,6 +30,15 @@ std::vector<std::string_view> FieldsOf(std::string_view line) {
   const std::string_view last = line.substr(start);
   if (fields.empty() || !WithoutBlanks(last).empty()) fields.push_back(last);
   return fields;
+}
+
+/// Why no board of this size is read; empty when it can be.
+std::string SizeFault(std::int64_t columns, std::int64_t rows) {
+  constexpr std::int64_t kMost = LevelText::kMostCells;
+  if (columns < 0 || rows < 0) return fmt::format("no board is {} by {} cells", columns, rows);
+  if (columns <= kMost && rows <= kMost && columns * rows <= kMost) return {};
+  return fmt::format("a board of {} by {} cells is more than the {} that a level may have", columns,
+                     rows, kMost);
 }
 
 class Reader {
@@ -74,6 +84,7 @@ class Reader {
 }  // namespace
 
 LevelText LevelText::Read(std::string_view text, int columns, int rows) {
+  if (std::string fault = SizeFault(columns, rows); !fault.empty()) return {0, 0, {}, fault};
   LevelText level{columns, rows, std::vector<int>(static_cast<std::size_t>(columns * rows)), {}};
   Reader reader(level);
   int lines = 0;
@@ -96,7 +107,8 @@ LevelText LevelText::Read(std::string_view text, int columns, int rows) {
 
 LevelText LevelText::ReadAnySize(std::string_view text) {
   const auto rows = std::ranges::count(text, '\n');
-  const auto columns = FieldsOf(text.substr(0, text.find('\n'))).size();
+  const auto columns = std::ssize(FieldsOf(text.substr(0, text.find('\n'))));
+  if (std::string fault = SizeFault(columns, rows); !fault.empty()) return {0, 0, {}, fault};
   LevelText level = Read(text, static_cast<int>(columns), static_cast<int>(rows));
   if (level.fault.empty() && rows == 0) level.fault = "the file is empty";
   return level;

@@ -17,6 +17,9 @@ namespace tl {
 struct LevelText {
   static constexpr int kColumns = 16, kRows = 9;  // the size of every level
   static constexpr int kMostCards = 20;           // the flips that a progress record can keep
+  /// Far more than any board has, and few enough to hold in memory: a text that asks for more is
+  /// refused before a cell is kept.
+  static constexpr int kMostCells = 1 << 20;
 
   int columns = 0, rows = 0;
   std::vector<int> cells;  // row by row from the bottom one up, each from the left
@@ -25,7 +28,8 @@ struct LevelText {
   std::string fault;
 
   /// Reads as far as it makes sense, at the size given: a cell that is missing or no number is 0,
-  /// and what lies beyond the size is left out. Only an empty `fault` makes it a level.
+  /// and what lies beyond the size is left out. Only an empty `fault` makes it a level. A size
+  /// below 0 or of more than `kMostCells` is the fault, and no cell is read.
   static LevelText Read(std::string_view text, int columns = kColumns, int rows = kRows);
   /// The same rule at the size of the text: the cells of its first line, and its lines.
   static LevelText ReadAnySize(std::string_view text);

@@ -56,6 +56,28 @@ TEST(LevelText, AFileThatBreaksTheRuleIsRefusedAtItsFirstFault) {
   }
 }
 
+TEST(LevelText, ABoardTooLargeToHoldIsRefusedBeforeACellIsKept) {
+  // 65,536 cells across and 65,536 lines: their product overflows a 32-bit count.
+  std::string wide;
+  for (int x = 0; x < 1 << 16; ++x) wide += "0,";
+  const std::string text = wide + "0\n" + std::string((1 << 16) - 1, '\n');
+  EXPECT_THAT([&] { ParseCells(text); },
+              ThrowsMessage<DataError>("a board of 65537 by 65536 cells is more than the 1048576 "
+                                       "that a level may have"));
+
+  const std::tuple<int, int, const char*> sizes[] = {
+      {1 << 16, 1 << 16, "a board of 65536 by 65536 cells"},
+      {1 << 20, 2, "a board of 1048576 by 2 cells"},
+      {-1, 9, "no board is -1 by 9 cells"},
+  };
+  for (const auto& [columns, rows, fault] : sizes) {
+    const LevelText level = LevelText::Read("0\n", columns, rows);
+    EXPECT_TRUE(level.fault.starts_with(fault)) << level.fault;
+    EXPECT_TRUE(level.cells.empty());
+  }
+  EXPECT_EQ(LevelText::Read("", 1 << 10, 1 << 10).cells.size(), std::size_t{1} << 20);
+}
+
 TEST(LevelText, ReadsAsFarAsItMakesSenseSoThatTheEditorCanShowTheRest) {
   const struct {
     const char* text;
