@@ -40,9 +40,20 @@ bool Fits(const ShapedText::Lines& lines, float size, Vector2 room) {
   return !lines.brokeWord && extent.x <= room.x + kSlack && extent.y <= room.y + kSlack;
 }
 
+/// The lines within `width` less the room that the text keeps spare across. That room gives way
+/// before a word is broken that the whole width holds.
+ShapedText::Lines BreakWithin(const ShapedText& shaped, const TextFormat& format, float width,
+                              float size) {
+  const float spare = format.spare.x * size;
+  ShapedText::Lines lines = shaped.Break(WrapWidth(format, std::max(width - spare, 0.0f), size));
+  if (!lines.brokeWord || !(spare > 0)) return lines;
+  ShapedText::Lines whole = shaped.Break(WrapWidth(format, width, size));
+  return whole.brokeWord ? lines : whole;
+}
+
 ShapedText::Lines BreakAt(const ShapedText& shaped, const TextFormat& format, const Rect& box,
                           float size) {
-  return shaped.Break(WrapWidth(format, RoomIn(box, format, size).x, size));
+  return BreakWithin(shaped, format, box.width, size);
 }
 
 float ChooseSize(const ShapedText& shaped, const TextFormat& format, const Rect& box) {
@@ -129,7 +140,7 @@ Vector2 MeasureText(std::string_view text, const TextFormat& format, float width
   const ShapedText shaped(text, format);
   const float size = format.fontSize;
   const Vector2 spare = format.spare * size;
-  return shaped.Break(WrapWidth(format, width - spare.x, size)).extent * size + spare;
+  return BreakWithin(shaped, format, width, size).extent * size + spare;
 }
 
 }  // namespace tl

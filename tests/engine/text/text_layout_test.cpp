@@ -168,6 +168,24 @@ TEST_F(TextLayoutTest, KeepsRoomSpareWhenItWrapsOrShrinksAndItsAlignmentSharesIt
   EXPECT_NEAR(measured.extent.x, size.x - across, 0.1);
 }
 
+TEST_F(TextLayoutTest, TheSpareRoomGivesWayBeforeAWordThatFitsItsBoxIsBroken) {
+  const float word = MeasureText("Harbour", format).x;
+  format.spare = TextFormat().spare;
+  const float box = word + format.spare.x * format.fontSize / 2;
+  for (const Vector2 pivot : {Vector2{0, 1}, Vector2{0.5f, 0.5f}}) {
+    const TextLayout alone = Set("Harbour", box, 1000, pivot);
+    EXPECT_EQ(Lines(alone), "Harbour");
+    EXPECT_TRUE(alone.fits);
+    EXPECT_LE(alone.bounds.XMax(), box + 0.01f);
+    EXPECT_EQ(Lines(Set("Harbour town", box, 1000, pivot)), "Harbour |town");
+  }
+  EXPECT_EQ(MeasureText("Harbour town", format, box).y, MeasureText("a\nb", format).y);
+  // A word wider than the whole box is still broken, and keeps the spare room.
+  const TextLayout broken = Set("Harbour", word - 1);
+  EXPECT_EQ(broken.lineCount, 2);
+  EXPECT_FALSE(broken.fits);
+}
+
 TEST_F(TextLayoutTest, AlignsKernsAndSpaces) {
   const PlacedCharacter last = Set("ab  ", 600, 400, {1, 0}).characters[1];
   EXPECT_NEAR(last.pen.x + last.advance, 600, 0.01);
