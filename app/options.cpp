@@ -28,9 +28,18 @@ void ReadSize(const std::string& text, Options& options) {
   }
 }
 
+/// The scenes that `--scene` takes, for its help.
+std::string SceneList() {
+  try {
+    return fmt::format("{}", fmt::join(FirstScenes(), ", "));
+  } catch (const std::runtime_error& lost) {
+    return lost.what();
+  }
+}
+
 void CheckScene(const Options& options) {
   if (options.scene.empty()) return;
-  const auto scenes = SceneNames(ResourceFolders(options));
+  const auto scenes = FirstScenes();
   if (std::ranges::find(scenes, options.scene) == scenes.end()) {
     throw CLI::ValidationError("--scene", fmt::format("there is no scene '{}'; there are {}",
                                                       options.scene, fmt::join(scenes, ", ")));
@@ -59,8 +68,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
       ->capture_default_str();
   parser.add_option("--data-dir", options.dataFolder, "Where settings and progress are kept")
       ->type_name("DIR");
-  parser.add_option("--scene", options.scene, "The first scene: level_editor, map_tool")
-      ->type_name("NAME");
+  parser.add_option("--scene", options.scene, "The first scene: " + SceneList())->type_name("NAME");
   parser.add_flag("--verbose", options.verbose, "Print the whole log");
   parser.set_version_flag("--version", "Throughline " THROUGHLINE_VERSION);
 

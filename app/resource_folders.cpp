@@ -22,19 +22,23 @@ std::string GameResources() {
   throw std::runtime_error("no resources folder beside or above " + program.string());
 }
 
-}  // namespace
-
-std::vector<std::string> ResourceFolders(const Options& options) {
+/// The game's resources, then, when `withTests`, the tests' resources of a checkout.
+std::vector<std::string> Folders(bool withTests) {
   std::vector<std::string> folders = {GameResources()};
-  if (!options.scene.empty()) {
-    folders.push_back(fs::path(folders.front()).parent_path() / "tests/resources");
-  }
+  if (withTests) folders.push_back(fs::path(folders.front()).parent_path() / "tests/resources");
   return folders;
 }
 
-std::vector<std::string> SceneNames(const std::vector<std::string>& folders) {
+}  // namespace
+
+std::vector<std::string> ResourceFolders(const Options& options) {
+  return Folders(!options.scene.empty());
+}
+
+std::vector<std::string> FirstScenes() {
   std::vector<std::string> names;
-  for (const std::string& path : ResourceFile::List(folders, kScenes, ObjectFile::kExtensions)) {
+  for (const std::string& path :
+       ResourceFile::List(Folders(true), kScenes, ObjectFile::kExtensions)) {
     names.push_back(path.substr(kScenes.size() + 1));
   }
   return names;

@@ -12,7 +12,8 @@ namespace tl {
 /// the scenes that they hold. Throws when the game's cannot be found.
 std::vector<std::string> ResourceFolders(const Options& options);
 
-/// The scenes in those folders, by the names that `--scene` takes, sorted.
-std::vector<std::string> SceneNames(const std::vector<std::string>& folders);
+/// The scenes that `--scene` takes, by name, sorted: those of the folders above when a first
+/// scene is named. Throws when the game's resources cannot be found.
+std::vector<std::string> FirstScenes();
 
 }  // namespace tl

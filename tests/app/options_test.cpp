@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/resource_file.h"
+#include "engine/core/strings.h"
 #include "tests/support/program_run.h"
 
 namespace tl {
@@ -8,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 ProgramRun Throughline(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), THROUGHLINE_PROGRAM);
@@ -25,12 +28,23 @@ TEST(Options, ASizeOutOfRangeIsRefusedWithTheRangeThatTheHelpAlsoGives) {
   EXPECT_THAT(help.output, HasSubstr("each side 64 to 16384"));
 }
 
-TEST(Options, AnUnknownSceneIsRefusedWithTheScenesThatThereAre) {
+TEST(Options, AnUnknownSceneIsRefusedWithTheScenesThatTheHelpAndTheReadmeName) {
   const ProgramRun run = Throughline({"--scene", "level_edit"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.output, HasSubstr("'level_edit'"));
-  for (const char* scene : {"level_editor", "map_tool", "splash", "dials"}) {
-    EXPECT_THAT(run.output, HasSubstr(scene));
+  const std::string_view kBefore = "there are ", kAfter = " (see --help)";
+  const auto from = run.output.find(kBefore) + kBefore.size();
+  const std::string list = run.output.substr(from, run.output.find(kAfter) - from);
+  std::vector<std::string> scenes;
+  for (const std::string_view scene : Split(list, ',')) scenes.emplace_back(Trim(scene));
+  EXPECT_THAT(scenes, IsSupersetOf({"level_editor", "map_tool", "splash", "sampler"}));
+
+  const std::string help = Throughline({"--help"}).output;
+  const std::string readme = ReadWholeFile(PROJECT_ROOT "/README.md").value();
+  const std::string row(Split(std::string_view(readme).substr(readme.find("| `--scene")), '\n')[0]);
+  for (const std::string& scene : scenes) {
+    EXPECT_THAT(help, HasSubstr(scene));
+    EXPECT_THAT(row, HasSubstr("`" + scene + "`"));
   }
 }
 
