@@ -74,13 +74,13 @@ void OpenAlAudio::Serve(const std::stop_token& stop) {
 
   std::map<int, OpenAlStream> streams;
   while (!stop.stop_requested()) {
-    const auto [voices, paused] = AwaitWork(stop);
-    std::erase_if(streams, [&](const auto& stream) { return !voices.contains(stream.first); });
-    if (paused) {
+    const Work work = AwaitWork(stop);
+    std::erase_if(streams, [&](const auto& stream) { return !work.voices.contains(stream.first); });
+    if (work.paused) {
       for (auto& [number, stream] : streams) stream.Hold();
       continue;
     }
-    for (const auto& [number, voice] : voices) {
+    for (const auto& [number, voice] : work.voices) {
       try {
         OpenAlStream& stream = streams.try_emplace(number, voice.file).first->second;
         if (!stream.Advance(voice.settings)) Stop(number);

@@ -137,7 +137,7 @@ TEST_F(Journey, APressPicksTheCardUnderThePointerNotOneWrappedAroundIt) {
     EXPECT_TRUE(LevelController::FindCard(id)->IsHighlighted()) << id;
     EXPECT_FALSE(LevelController::FindCard(other)->IsHighlighted()) << id;
     Release();
-    WaitUntil([id] { return !LevelController::FindCard(id)->IsMoving(); }, "the card to land");
+    WaitUntil([id = id] { return !LevelController::FindCard(id)->IsMoving(); }, "the card to land");
   }
 }
 

@@ -26,12 +26,12 @@ TEST_F(Screens, TheSettingsControlsAgreeAndLast) {
   const auto soundDial = window->transform->Find("Panel/Sound/Dial")->GetComponent<VolumeDial>();
 
   const Vector2 musicKnob = ScreenPointOf(window->transform->Find("Panel/Music/Dial")->gameObject);
-  Drag(musicKnob + Vector2(90, 0), musicKnob + Vector2(0, 90), 40);
+  Drag(musicKnob + Vector2{90, 0}, musicKnob + Vector2{0, 90}, 40);
   const float music = VolumeSettings::StoredMusicVolume();
   EXPECT_NEAR(music, 0.5f, 0.11f);
   EXPECT_EQ(window->musicSlider->Value(), music);
 
-  Tap(ScreenPointOf(window->soundSlider->gameObject) - Vector2(50, 0));
+  Tap(ScreenPointOf(window->soundSlider->gameObject) - Vector2{50, 0});
   EXPECT_NEAR(VolumeSettings::GetSoundVolume(), 0.35f, 0.01f);
   EXPECT_TRUE(soundDial->bars[2]->ActiveSelf());
   EXPECT_FALSE(soundDial->bars[3]->ActiveSelf());
@@ -40,8 +40,8 @@ TEST_F(Screens, TheSettingsControlsAgreeAndLast) {
   EXPECT_EQ(window->languageLabel->text, "한국어");
   EXPECT_FLOAT_EQ(GameObject::Find("Wheel")->transform->LocalEulerAngles().z, 252);
 
-  const Vector2 wheel = ScreenPointOf(GameObject::Find("Marker")) + Vector2(0, 60);
-  Drag(wheel, wheel + Vector2(150, 0), 11);
+  const Vector2 wheel = ScreenPointOf(GameObject::Find("Marker")) + Vector2{0, 60};
+  Drag(wheel, wheel + Vector2{150, 0}, 11);
   Wait(0.5);
   EXPECT_EQ(window->languageLabel->text, "Português");
   for (int i = 0; i < 2; ++i) Tap("NextLanguage");  // on from the wheel's choice, and round the end

@@ -217,9 +217,9 @@ components:
 )";
   const auto playing = Spawn(yaml);
   EXPECT_TRUE(Setting().textFont && playing->GetComponent<Text>()->font == Setting().textFont);
-  EXPECT_EQ(playing->transform.As<RectTransform>()->AnchorMax(), Vector2(1, 0));
+  EXPECT_EQ(playing->transform.As<RectTransform>()->AnchorMax(), (Vector2{1, 0}));
   profile.isPlaying = false;
-  EXPECT_EQ(Spawn(yaml)->transform.As<RectTransform>()->AnchorMax(), Vector2(0, 1));
+  EXPECT_EQ(Spawn(yaml)->transform.As<RectTransform>()->AnchorMax(), (Vector2{0, 1}));
 }
 
 }  // namespace

@@ -116,7 +116,9 @@ TEST(LevelFormats, SayWhatIsWrongWithAFile) {
       {text + "0\n", "the file has 10 lines, not 9"},
   };
   for (const auto& [flawed, fault] : cases) {
-    EXPECT_THAT([&] { ParseBoard(flawed); }, ThrowsMessage<std::runtime_error>(fault)) << fault;
+    EXPECT_THAT([&flawed = flawed] { ParseBoard(flawed); },
+                ThrowsMessage<std::runtime_error>(fault))
+        << fault;
   }
   EXPECT_THROW(ParseDrags("1 LX\n"), std::runtime_error);
   EXPECT_THAT([] { Level(0); }, ThrowsMessage<std::runtime_error>(HasSubstr("lvl00.txt")));

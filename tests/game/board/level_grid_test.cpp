@@ -52,7 +52,7 @@ TEST(LevelText, AFileThatBreaksTheRuleIsRefusedAtItsFirstFault) {
       {"", "the file is empty"},
   };
   for (const auto& [text, fault] : cases) {
-    EXPECT_THAT([&] { ParseCells(text); }, ThrowsMessage<DataError>(fault)) << text;
+    EXPECT_THAT([&text = text] { ParseCells(text); }, ThrowsMessage<DataError>(fault)) << text;
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(LevelFiles, ALevelIsRefusedWholeForACardWithoutAPictureOrTheWrongSize) {
       WriteResource(fmt::format("cards/{}.yaml", name),
                     "{base: cards/card, components: {CardVisual: {cardId: 1}}}");
     }
-    EXPECT_THAT([&] { LevelFileLoader::Parse(fmt::format("levels/{}", name)); },
+    EXPECT_THAT([&name = name] { LevelFileLoader::Parse(fmt::format("levels/{}", name)); },
                 ThrowsMessage<DataError>(fault));
   }
 }

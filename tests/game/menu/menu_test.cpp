@@ -159,16 +159,16 @@ TEST_F(Menu, SwipeArrowsScrollbarAndSidePagesAllEndOnAPage) {
   EXPECT_TRUE(isOn(3, true));
 
   const Vector2 middle = PointOf("Pager");
-  Drag(middle, middle - Vector2(160, 0));
+  Drag(middle, middle - Vector2{160, 0});
   EXPECT_TRUE(isOn(4, false));
   Tap(middle);  // a locked page does not start
   TapOn("PreviousPage");
   EXPECT_TRUE(isOn(3, true));
-  Tap(PointOf("Scrollbar") + Vector2(10, 0));
+  Tap(PointOf("Scrollbar") + Vector2{10, 0});
   EXPECT_TRUE(isOn(15, false));
   Drag(PointOf("Scrollbar"), {0, 0});
   EXPECT_TRUE(isOn(0, true));
-  Tap(middle + Vector2(370, 0));
+  Tap(middle + Vector2{370, 0});
   EXPECT_TRUE(isOn(1, true));
 
   Tap(middle);

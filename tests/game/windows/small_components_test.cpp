@@ -32,7 +32,7 @@ children:
   const auto turnClockwise = [this](int degrees) {
     const auto at = [](int angle) {
       const float radians = static_cast<float>(angle) * Mathf::kDegToRad;
-      return kMiddle + Vector2(std::sin(radians), std::cos(radians)) * 200;
+      return kMiddle + Vector2{std::sin(radians), std::cos(radians)} * 200;
     };
     const int step = degrees > 0 ? 5 : -5;
     Press(at(0));
