@@ -68,11 +68,16 @@ float ChooseSize(const ShapedText& shaped, const TextFormat& format, const Rect&
 /// The same number of lines, as narrow as they can be, and no more phrases parted.
 ShapedText::Lines Balance(const ShapedText& shaped, const ShapedText::Lines& filled) {
   if (filled.lines.size() < 2 || filled.brokeWord) return filled;
-  return shaped.Break(Bisect(filled.extent.x, filled.extent.x / 2, [&](float width) {
-    const ShapedText::Lines lines = shaped.Break(width);
+  const auto keeps = [&](const ShapedText::Lines& lines) {
     return !lines.brokeWord && lines.lines.size() == filled.lines.size() &&
            lines.splitPhrases <= filled.splitPhrases;
-  }));
+  };
+  // A character wider than the box stands alone on its line, wider than the lines were filled to;
+  // at that width the lines after it may join.
+  ShapedText::Lines balanced =
+      shaped.Break(Bisect(filled.extent.x, filled.extent.x / 2,
+                          [&](float width) { return keeps(shaped.Break(width)); }));
+  return keeps(balanced) ? balanced : filled;
 }
 
 /// Drops the lines below `height`, and gives the height of the rest.
@@ -118,7 +123,10 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rec
 
   float height = broken.extent.y;
   if (format.overflow == TextOverflow::Truncate) {
+    const std::size_t whole = broken.lines.size();
     height = Truncate(shaped, broken.lines, height, (RoomIn(box, format, size).y + kSlack) / size);
+    // The box may hold a line that the room kept spare below it does not.
+    layout.fits = layout.fits && broken.lines.size() == whole;
   }
   const Vector2 anchor = box.PointAt(alignment);
   float top = anchor.y + (1 - alignment.y) * height * size;

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-/// The entries of the fuzz targets. Each feeds one input to the code that reads that kind of data
+/// The entries of the fuzz targets. Each feeds one input to the code that takes that kind of data
 /// from outside, as the game does, and throws `Finding` when a promise of that code is broken. The
 /// fuzzer calls them, and so does the test that replays the inputs kept in tests/fuzz/inputs/.
 namespace tl::fuzz {
@@ -15,6 +15,7 @@ void ReadStoredSettings(std::string_view input);
 void ReadProgressRecords(std::string_view input);
 void ReadVerificationAnswer(std::string_view input);
 void CheckIdentityNumber(std::string_view input);
+void LayOutTextInABox(std::string_view input);
 
 struct Target {
   std::string_view name;  // of its folders of seeds and kept inputs
@@ -29,6 +30,7 @@ inline constexpr Target kTargets[] = {
     {"progress_records", &ReadProgressRecords},
     {"verification_answer", &ReadVerificationAnswer},
     {"identity_number", &CheckIdentityNumber},
+    {"text_layout", &LayOutTextInABox},
 };
 
 }  // namespace tl::fuzz

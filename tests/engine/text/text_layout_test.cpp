@@ -133,6 +133,11 @@ TEST_F(TextLayoutTest, FitsTheBoxThatItMeasures) {
 
   format.overflow = TextOverflow::Truncate;
   EXPECT_EQ(Lines(Set("a\nb\nc", 700, 260)), "a\n|b\n");
+  // A line cut off to keep the room spare below does not fit, though the box would hold it.
+  format.spare = {0, 1};
+  const TextLayout cut = Set("a\nb", 700, 300);
+  EXPECT_EQ(Lines(cut), "a\n");
+  EXPECT_FALSE(cut.fits);
 }
 
 TEST_F(TextLayoutTest, KeepsRoomSpareWhenItWrapsOrShrinksAndItsAlignmentSharesItOut) {
@@ -191,6 +196,10 @@ TEST_F(TextLayoutTest, AlignsKernsAndSpaces) {
   EXPECT_NEAR(last.pen.x + last.advance, 600, 0.01);
   EXPECT_LT(last.pen.y, 50);
   EXPECT_EQ(Lines(Set("no no no no no no", 700, 400, {0.5f, 0.5f})), "no no no |no no no");
+  // In a box narrower than a character each goes on a line of its own, centred or not, though the
+  // first line is wide enough for the others to join.
+  format.font = Resources::Load<Font>("fonts/chinese_simplified");
+  EXPECT_EQ(Lines(Set("\t一 i i", 50, 1000, {0.5f, 0.5f})), "\t一 |i |i");
 
   format.font = Resources::Load<Font>("fonts/japanese");
   const float apart = MeasureText("A", format).x + MeasureText("V", format).x;
