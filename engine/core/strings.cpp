@@ -11,8 +11,6 @@
 namespace tl {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 /// Takes one character off the front of a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
   const std::string_view whole = text;
@@ -122,6 +120,11 @@ std::string ToUtf8(std::u32string_view characters) {
     }
   }
   return text;
+}
+
+bool IsNoncharacter(char32_t code) {
+  constexpr char32_t kFirstOfTheBlock = 0xFDD0, kLastOfTheBlock = 0xFDEF;
+  return (code >= kFirstOfTheBlock && code <= kLastOfTheBlock) || (code & 0xFFFE) == 0xFFFE;
 }
 
 }  // namespace tl

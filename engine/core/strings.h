@@ -31,6 +31,12 @@ inline constexpr std::size_t kLongestQuote = 200;  // bytes
 /// backslashes and bytes that are not UTF-8 escaped, so that it cannot pass for a line of its own.
 std::string QuoteForLog(std::string_view text);
 
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+/// Whether it is one of the code points kept for a program's own use, U+FFFF among them, which
+/// are no characters to show.
+bool IsNoncharacter(char32_t code);
+
 /// The characters of a text. Each byte that is not valid UTF-8 becomes U+FFFD.
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view characters);

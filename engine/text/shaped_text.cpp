@@ -29,7 +29,9 @@ bool IsHangul(char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }
 
 ShapedText::ShapedText(std::string_view text, const TextFormat& format)
     : lineGap_(format.lineSpacing / 100) {
-  const std::u32string codes = ToUtf32(text);
+  std::u32string codes = ToUtf32(text);
+  // Shown as a byte that is not UTF-8 is. U+FFFF, say, marks the end of a text in some libraries.
+  std::ranges::replace_if(codes, IsNoncharacter, kReplacementCharacter);
   if (format.richText) {
     for (const MarkedCharacter& c : ReadMarkup(codes, format.fontSize)) characters_.push_back({c});
   } else {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <algorithm>
 #include <list>
 
 #include "engine/assets/resource_file.h"
@@ -189,15 +190,16 @@ TEST_F(WebQueries, APolicyTooLongToShowIsRefused) {
   EXPECT_TRUE(Contains(LastWarning(), "262145 bytes")) << LastWarning();
 }
 
-TEST_F(WebQueries, AStrayCharacterInThePolicyIsSetLikeAnyOther) {
+TEST_F(WebQueries, AStrayNoncharacterInThePolicyIsShownAsTheReplacementCharacter) {
   // U+FFFF is valid UTF-8, but the line breaker takes it for the end of its text.
   const std::string policy = "第一条：\uFFFF我们收集的信息。\n" + std::string(40, 'x') +
                              "\uFFFF second article, in a line that wraps: " + std::string(80, 'y');
   const auto window = OpenPolicy(Serve({policy}));
   ASSERT_EQ(window->policyText->text, policy);
-  std::u32string placed;
+  std::u32string placed, shown = ToUtf32(policy);
   for (const PlacedCharacter& c : window->policyText->Layout().characters) placed += c.code;
-  EXPECT_EQ(placed, ToUtf32(policy));
+  std::ranges::replace(shown, U'\uFFFF', kReplacementCharacter);
+  EXPECT_EQ(placed, shown);
   EXPECT_GT(window->policyText->Layout().lineCount, 3);
 }
 

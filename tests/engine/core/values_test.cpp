@@ -30,6 +30,18 @@ TEST(Strings, Utf8SurvivesARoundTripAndBadBytes) {
   EXPECT_EQ(ToUtf32("aя线𠀀"), U"aя线𠀀");
   EXPECT_EQ(ToUtf8(U"aя线𠀀"), "aя线𠀀");
   EXPECT_EQ(ToUtf32("\xC0\x80z\xE7\xBA"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+  EXPECT_EQ(ToUtf32("\uFFFF"), U"\uFFFF");  // valid, though it is no character to show
+}
+
+TEST(Strings, NoncharactersAreTheSixtySixKeptForAProgramsOwnUse) {
+  int count = 0;
+  for (char32_t code = 0; code <= 0x10FFFF; ++code) count += IsNoncharacter(code);
+  EXPECT_EQ(count, 66);
+  for (const char32_t code :
+       {U'\uFDD0', U'\uFDEF', U'\uFFFE', U'\uFFFF', U'\U0001FFFF', U'\U0010FFFE'})
+    EXPECT_TRUE(IsNoncharacter(code)) << static_cast<int>(code);
+  for (const char32_t code : {U'\uFDCF', U'\uFDF0', U'\uFFFD', U'\U0001FFFD', U'\U00020000'})
+    EXPECT_FALSE(IsNoncharacter(code)) << static_cast<int>(code);
 }
 
 TEST(Strings, AQuoteForTheLogStaysOnOneShortLine) {

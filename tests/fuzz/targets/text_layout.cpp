@@ -130,7 +130,8 @@ void LayOutTextInABox(std::string_view input) {
   FuzzRun run;
   Device<FontDevice>::Provide(fonts);
   const Setting setting(input);
-  const std::u32string text = ToUtf32(setting.text);
+  std::u32string text = ToUtf32(setting.text);
+  std::ranges::replace_if(text, IsNoncharacter, kReplacementCharacter);  // as they are shown
 
   const TextLayout layout =
       LayOutText(setting.text, setting.format, setting.box, setting.alignment);
