@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <list>
 
 #include "engine/assets/resource_file.h"
