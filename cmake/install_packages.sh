@@ -20,8 +20,15 @@ for package in "${wanted[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing: ${missing[*]}" >&2
 as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Installing packages needs root or sudo, and this account has neither. As root, run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo "${as_root[@]}")
+fi
+echo "Installing: ${missing[*]}" >&2
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
