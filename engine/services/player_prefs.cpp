@@ -50,8 +50,12 @@ bool HasKey(std::string_view key) { return Values().Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { Values().Erase(key); }
 void DeleteAll() { Values().Clear(); }
 
-void Save() {
-  if (*opened) Values().Flush();
+bool Save() { return !*opened || Values().Flush(); }
+
+void TakeInOutsideChanges() { Values().TakeInOutsideChanges(); }
+
+void Watch() {
+  if (*opened && Values().LookForOutsideChange()) ChangedOutside->Raise();
 }
 
 bool CanSave() {

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+#include "engine/core/static.h"
+
 /// The settings store. A getter gives `fallback` when the key is absent or holds another kind.
 namespace tl::PlayerPrefs {
 
@@ -19,8 +22,18 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the changes to the disk. The run does so too, when it is paused and when it ends.
-void Save();
+/// Writes the changes to the disk; false when that failed, and then the error log says why. The run
+/// saves too, when it is paused and when it ends.
+bool Save();
+
+/// Takes in what another program has written to the file by now, except under keys with changes
+/// not yet saved. A save does so too, before it writes.
+void TakeInOutsideChanges();
+/// Raised when another program has changed the file, once its values are taken in. The run looks
+/// for that twice a second.
+inline Static<Event<>> ChangedOutside;
+/// For the frame loop. Does nothing until the store is first used.
+void Watch();
 
 /// Whether changes could be written to the disk now. When not, the error log says why, with the
 /// file's path.

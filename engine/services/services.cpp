@@ -12,6 +12,7 @@ namespace tl::Services {
 void BeginFrame() {
   if (HttpClient* web = Device<HttpClient>::Find()) web->Poll();
   NSUbiquitousKeyValueStore::WatchDefault();
+  PlayerPrefs::Watch();
   UIAlertView::PresentNewest();
   DeliverNativeMessages();
 }

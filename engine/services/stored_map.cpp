@@ -3,9 +3,15 @@
 #include "engine/core/debug.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
+#include "engine/core/time.h"
 #include "engine/services/file_store.h"
 
 namespace tl {
+namespace {
+
+constexpr float kSecondsBetweenLooks = 0.5f;
+
+}  // namespace
 
 StoredMap::StoredMap(std::string file) : file_(std::move(file)) {
   TakeInOrSetAside();
@@ -49,13 +55,23 @@ bool StoredMap::Flush() {
   return true;
 }
 
-bool StoredMap::PollOutsideChange() {
+void StoredMap::TakeInOutsideChanges() {
   try {
     TakeInFile();
   } catch (const std::runtime_error&) {
     // The other writer may be half way through. If the damage stays, the next flush deals with it.
   }
+}
+
+bool StoredMap::PollOutsideChange() {
+  TakeInOutsideChanges();
   return std::exchange(changedOutside_, false);
+}
+
+bool StoredMap::LookForOutsideChange() {
+  if (Time::UnscaledTime() < nextLook_) return false;
+  nextLook_ = Time::UnscaledTime() + kSecondsBetweenLooks;
+  return PollOutsideChange();
 }
 
 void StoredMap::TakeInFile() {

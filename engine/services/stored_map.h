@@ -25,9 +25,14 @@ class StoredMap {
   /// Writes the changes over what the file holds by now. False when that failed.
   bool Flush();
 
-  /// Whether someone else has changed the file since the last call. Their values are taken in,
-  /// except under keys with changes that are not yet flushed.
+  /// Takes in what someone else has written to the file by now, except under keys with changes
+  /// that are not yet flushed. A flush does so too, before it writes.
+  void TakeInOutsideChanges();
+  /// Whether someone else has changed the file since the last call, taking their values in.
   bool PollOutsideChange();
+  /// The same, at most every half second of unscaled time, for a look in every frame; false in
+  /// between.
+  bool LookForOutsideChange();
 
  private:
   /// Throws when the file cannot be read or is damaged.
@@ -40,6 +45,7 @@ class StoredMap {
   std::map<std::string, Node, std::less<>> values_;
   std::set<std::string> unflushed_;
   bool changedOutside_ = false;
+  float nextLook_ = 0;  // unscaled time
 };
 
 }  // namespace tl

@@ -1,12 +1,10 @@
 #include "engine/services/ubiquitous_store.h"
 
-#include "engine/core/time.h"
+#include "engine/core/static.h"
 #include "engine/services/notification_center.h"
 
 namespace tl {
 namespace {
-
-constexpr float kSecondsBetweenLooks = 0.5f;
 
 Static<std::optional<NSUbiquitousKeyValueStore>> opened;
 
@@ -26,9 +24,7 @@ void NSUbiquitousKeyValueStore::SetString(std::string_view value, std::string_vi
 }
 
 void NSUbiquitousKeyValueStore::WatchDefault() {
-  if (!*opened || Time::UnscaledTime() < opened->nextLook_) return;
-  opened->nextLook_ = Time::UnscaledTime() + kSecondsBetweenLooks;
-  if (opened->values_.PollOutsideChange()) {
+  if (*opened && opened->values_.LookForOutsideChange()) {
     NSNotificationCenter::DefaultCenter().Post({"StoreDidChangeExternally", &DefaultStore()});
   }
 }

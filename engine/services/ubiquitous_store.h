@@ -16,8 +16,12 @@ class NSUbiquitousKeyValueStore {
   std::optional<std::string> StringForKey(std::string_view key) const;
   void SetString(std::string_view value, std::string_view key);
   void RemoveObjectForKey(std::string_view key) { values_.Erase(key); }
-  /// False when the changes could not be written.
-  bool Synchronize() { return values_.Flush(); }
+  /// Takes in what the other devices have written by now, and writes this one's changes. False
+  /// when they could not be written.
+  bool Synchronize() {
+    values_.TakeInOutsideChanges();
+    return values_.Flush();
+  }
 
   /// For the frame loop. Both do nothing until the default store has been asked for.
   static void WatchDefault();
@@ -25,7 +29,6 @@ class NSUbiquitousKeyValueStore {
 
  private:
   StoredMap values_{kFile};
-  float nextLook_ = 0;  // unscaled time
 };
 
 }  // namespace tl

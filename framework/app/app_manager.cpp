@@ -7,9 +7,11 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/services/player_prefs.h"
 #include "engine/ui/canvas_scaler.h"
 #include "framework/camera/ortho_size_fitter.h"
 #include "framework/storage/cloud_key_value_store.h"
+#include "framework/storage/save_store.h"
 #include "framework/text/build_switches.h"
 #include "framework/tools/object_tools.h"
 #include "framework/windows/fade_panel.h"
@@ -108,6 +110,7 @@ void AppManager::OnEnable() {
   RuvoBehaviour::OnEnable();
   SceneManager::SceneLoaded->Add(this, &AppManager::OnSceneLoaded);
   Screen::Resized->Add(this, &AppManager::OnScreenResized);
+  PlayerPrefs::ChangedOutside->Add(this, &AppManager::OnSettingsChanged);
 }
 
 void AppManager::Start() {
@@ -119,6 +122,7 @@ void AppManager::OnDisable() {
   RuvoBehaviour::OnDisable();
   SceneManager::SceneLoaded->Remove(this, &AppManager::OnSceneLoaded);
   Screen::Resized->Remove(this, &AppManager::OnScreenResized);
+  PlayerPrefs::ChangedOutside->Remove(this, &AppManager::OnSettingsChanged);
 }
 
 void AppManager::OnDestroy() {
@@ -131,7 +135,15 @@ void AppManager::OnScreenResized() {
   if (orthoFitter) orthoFitter->refitRequested = true;
 }
 
-void AppManager::OnCloudChanged() { Debug::Log("The cloud store was changed on another device"); }
+void AppManager::OnCloudChanged() {
+  Debug::Log("The cloud store was changed on another device");
+  SaveStore::ChangedElsewhere->Raise();
+}
+
+void AppManager::OnSettingsChanged() {
+  Debug::Log("The settings file was changed by another program");
+  SaveStore::ChangedElsewhere->Raise();
+}
 
 void AppManager::Pause() {
   paused = true;

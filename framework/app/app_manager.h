@@ -153,7 +153,9 @@ class AppManager : public RuvoBehaviour {
   void InitListed();
   void OnWindowChanged() { UpdateModalBlocker(); }
   void OnScreenResized();
+  /// Another device or program has changed the store: the game takes in what it holds.
   void OnCloudChanged();
+  void OnSettingsChanged();
 
   bool BeginLoad(std::string name);
   void OnSceneLoaded(const Scene& scene, LoadSceneMode mode);

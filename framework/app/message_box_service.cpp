@@ -24,12 +24,27 @@ void MessageBoxService::OnInit() {
   *instance_ = this;
   GameSettings::Init();
   TextTables::Init();
+  SaveStore::SaveFailed->Add(this, &MessageBoxService::OnSaveFailed);
 }
 
 void MessageBoxService::Start() {
   ServiceBehaviour::Start();
-  // Once, and not at each failed save: the log has those.
-  if (!SaveStore::CanSave()) ShowMessage(MessageNumber::kProgressNotKept, false, nullptr);
+  if (SaveStore::CanSave()) return;
+  toldNotSaved_ = true;
+  ShowMessage(MessageNumber::kProgressNotKept, false, nullptr);
+}
+
+void MessageBoxService::OnDestroy() {
+  ServiceBehaviour::OnDestroy();
+  SaveStore::SaveFailed->Remove(this, &MessageBoxService::OnSaveFailed);
+}
+
+/// Once, and not at each failed save: the log has those. Should another message be up, the next
+/// failure tells it.
+void MessageBoxService::OnSaveFailed() {
+  if (toldNotSaved_ || ModalPopup::IsShowing()) return;
+  toldNotSaved_ = true;
+  ShowMessage(MessageNumber::kNotSaved, false, nullptr);
 }
 
 void MessageBoxService::ShowMessage(int message, bool force, UnityAction onClosed) {

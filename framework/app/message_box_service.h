@@ -15,11 +15,12 @@ struct MessageNumber {
   static constexpr int kLeaving = 1;
   static constexpr int kLevelBroken = 2;      // a board that cannot be opened; back to the menu
   static constexpr int kProgressNotKept = 3;  // the data folder takes no saves
+  static constexpr int kNotSaved = 4;         // a save failed; the next will try again
 };
 
 /// Owns the two message popups. Its start-up also chooses the language and loads the texts, so it
 /// must be among the application manager's services. When the device cannot keep progress, it
-/// tells the player so as the game starts.
+/// tells the player so as the game starts, or else at the first save that fails: once a run.
 class MessageBoxService : public ServiceBehaviour {
  public:
   Ref<TimedMessagePopup> timedPopup;
@@ -40,8 +41,12 @@ class MessageBoxService : public ServiceBehaviour {
   void OnInit() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  void OnSaveFailed();
+
+  bool toldNotSaved_ = false;
   static inline Static<Ref<MessageBoxService>> instance_;
 };
 

@@ -21,3 +21,5 @@ char* icloudGetString(const char* key, const char* defaultValue) {
 bool icloudHasString(const char* key) { return RuvoViewCtl::getInstance().icloudHasString(key); }
 
 void icloudDeleteString(const char* key) { RuvoViewCtl::getInstance().icloudDeleteString(key); }
+
+bool icloudSynchronize() { return RuvoViewCtl::getInstance().icloudSynchronize(); }

@@ -11,4 +11,7 @@ void icloudSaveString(const char* key, const char* value);
 char* icloudGetString(const char* key, const char* defaultValue);
 bool icloudHasString(const char* key);
 void icloudDeleteString(const char* key);
+/// Takes in what other devices have written and writes this one's changes; false when they could
+/// not be written.
+bool icloudSynchronize();
 }

@@ -58,4 +58,6 @@ void DeleteString(const std::string& key) {
   icloudDeleteString(key.c_str());
 }
 
+bool Synchronize() { return !OnPhone() || icloudSynchronize(); }
+
 }  // namespace tl::CloudKeyValueStore

@@ -18,5 +18,8 @@ void SaveString(const std::string& key, const std::string& value);
 bool HasString(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback);
 void DeleteString(const std::string& key);
+/// Takes in what other devices have written by now, and writes what is not yet written. False when
+/// that failed. Off the phone it does nothing, and so never fails.
+bool Synchronize();
 
 }  // namespace tl::CloudKeyValueStore

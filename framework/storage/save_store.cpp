@@ -93,7 +93,18 @@ void SaveStore::DeleteAll(bool useCloud) {
   Save();
 }
 
-void SaveStore::Save() { PlayerPrefs::Save(); }
+bool SaveStore::Save() {
+  const bool preferencesKept = PlayerPrefs::Save();
+  const bool cloudKept = !IsCloudEnabled() || CloudKeyValueStore::Synchronize();
+  if (preferencesKept && cloudKept) return true;
+  SaveFailed->Raise();
+  return false;
+}
+
+void SaveStore::Synchronize(bool useCloud) {
+  TakesCloudRoute(useCloud) ? void(CloudKeyValueStore::Synchronize())
+                            : PlayerPrefs::TakeInOutsideChanges();
+}
 
 bool SaveStore::CanSave() { return PlayerPrefs::CanSave(); }
 

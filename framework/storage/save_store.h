@@ -16,6 +16,11 @@ class SaveStore {
 
   static inline Static<Event<>> KeyPrefixChanged;
   static inline Static<bool> LoggingEnabled;
+  /// Another device or program has changed what is stored, and its values are taken in: the cloud
+  /// store on a phone, or the settings file. The application manager raises it.
+  static inline Static<Event<>> ChangedElsewhere;
+  /// A save could not be kept. The log says why.
+  static inline Static<Event<>> SaveFailed;
 
   /// When not empty, it and "_" go in front of every key.
   static const std::string& KeyPrefix() { return *keyPrefix_; }
@@ -43,8 +48,13 @@ class SaveStore {
   /// Wipes `PlayerPrefs`. With `useCloud` it is refused, on every platform.
   static void DeleteAll(bool useCloud);
 
-  /// Flushes `PlayerPrefs`; the cloud store flushes itself on every change.
-  static void Save();
+  /// Flushes `PlayerPrefs`, and where the cloud store is enabled, it too, though it flushes itself
+  /// on every change: an earlier flush may have failed. False, and `SaveFailed` raised, when what
+  /// was set could not be kept.
+  static bool Save();
+  /// Takes in what other devices or programs have stored by now, on the route that `useCloud`
+  /// chooses, so that a read gives their values. What is set here and not yet saved stays.
+  static void Synchronize(bool useCloud = true);
   /// Whether this device can keep what is saved, as `PlayerPrefs` finds by trying. When not, the
   /// log says why.
   static bool CanSave();

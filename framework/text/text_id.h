@@ -9,7 +9,7 @@ namespace tl {
 NAMED_ENUM(TextId, None, Continue, NewGame, Levels, Settings, Credits, Quit, Play, Back, Music,
            Sound, Language, Restart, Home, Resume, Paused, Cancel, NewGameQuestion, NewGameWarning,
            Privacy, AgeRating, CreditsLine, Fonts, Libraries, TheEnd, Thanks, MessageDone,
-           MessageLeaving, MessageLevelBroken, MessageProgressNotKept, Ending1 = 101, Ending2,
-           Ending3, Ending4, Ending5, Ending6);
+           MessageLeaving, MessageLevelBroken, MessageProgressNotKept, MessageNotSaved,
+           Ending1 = 101, Ending2, Ending3, Ending4, Ending5, Ending6);
 
 }  // namespace tl

@@ -24,6 +24,7 @@ ProgressData& ProgressData::Instance() {
   if (!*instance) {
     (*instance).emplace().Reset();
     instance->Load();
+    SaveStore::ChangedElsewhere->Add([] { Instance().TakeInStored(); });
   }
   return **instance;
 }
@@ -34,34 +35,39 @@ void ProgressData::Reset() {
 }
 
 void ProgressData::Load() {
-  LoadRecords();
-  // What the records prove stands in, should the stored number be of no use.
-  for (int index = 0; index < levelCount; ++index) {
-    if (IsSolved(index)) Unlock(index + 1);
-  }
-  ReloadUnlocked();
+  Stored stored = ReadStored();
+  game_ = stored.game;
+  unlocked = stored.unlocked;
+  records = std::move(stored.records);
+  playedHere_.clear();
 }
 
-void ProgressData::Save() const {
-  SaveStore::SetInt(kUnlockedKey, unlocked);
-  SaveStore::SetString(kRecordsKey, JsonArrayHelper::ToJson(records));
-  SaveStore::Save();
+void ProgressData::Save() {
+  TakeInStored();
+  Write();
 }
 
 void ProgressData::ResetAndSave() {
+  SaveStore::Synchronize();
+  const int stored = ReadStored().game;
   Reset();
-  Save();
+  game_ = std::max(game_, stored) + 1;
+  playedHere_.clear();
+  Write();
 }
 
 void ProgressData::Unlock(int index) { unlocked = std::min(std::max(unlocked, index), levelCount); }
 
 int ProgressData::ReloadUnlocked() {
-  const std::string text = SaveStore::GetString(kUnlockedKey, std::to_string(unlocked));
-  const std::optional<int> stored = TryParseInt(text);
-  if (stored && *stored >= 0 && *stored <= levelCount) return unlocked = *stored;
-  Debug::LogWarning("the stored '{}' is '{}', which is no level; using {}", kUnlockedKey, text,
-                    unlocked);
+  TakeInStored();
   return unlocked;
+}
+
+bool ProgressData::TakeInStored() {
+  SaveStore::Synchronize();
+  if (!Join(ReadStored())) return false;
+  Changed->Raise();
+  return true;
 }
 
 const LevelRecord& ProgressData::GetRecord(int index) const {
@@ -79,6 +85,7 @@ void ProgressData::SaveLevelResult(int index, const LevelGrid& grid, int value) 
   Debug::Log("saving level {} with the result {}", index, value);
 
   LevelRecord& record = records.at(static_cast<std::size_t>(index));
+  playedHere_.insert(index);
   const bool fits = grid.Width() == LevelRecord::kColumns && grid.Height() == LevelRecord::kRows;
   record.grid = fits ? Flatten(grid.cells) : std::vector<int>{};
   record.solved = true;
@@ -95,23 +102,87 @@ CellArray ProgressData::Unflatten(std::vector<int> values) {
   return CellArray(LevelRecord::kColumns, LevelRecord::kRows, std::move(values));
 }
 
+/// A new game elsewhere replaces this one. Within one game, nothing that this copy holds is lost:
+/// the store adds the levels won elsewhere, with their boards, except those that this copy has
+/// played since it last saved.
+bool ProgressData::Join(Stored stored) {
+  if (stored.game < game_) return false;  // the store has yet to take this copy's new game
+  if (stored.game > game_) {
+    const bool changed = stored.unlocked != unlocked || stored.records != records;
+    game_ = stored.game;
+    unlocked = stored.unlocked;
+    records = std::move(stored.records);
+    playedHere_.clear();
+    return changed;
+  }
+  bool changed = false;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    LevelRecord& theirs = stored.records[index];
+    if (playedHere_.contains(static_cast<int>(index)) || !theirs.solved ||
+        theirs == records[index]) {
+      continue;
+    }
+    records[index] = std::move(theirs);
+    changed = true;
+  }
+  if (stored.unlocked > unlocked) {
+    unlocked = stored.unlocked;
+    changed = true;
+  }
+  return changed;
+}
+
+/// On the cloud store each key is a write of its own. A new game counts first: cut short after
+/// that, it is lost whole. A win keeps its record before the unlocked level: cut short after that,
+/// the record proves the level unlocked.
+void ProgressData::Write() {
+  SaveStore::SetInt(kGameKey, game_);
+  SaveStore::SetString(kRecordsKey, JsonArrayHelper::ToJson(records));
+  SaveStore::SetInt(kUnlockedKey, unlocked);
+  if (SaveStore::Save()) playedHere_.clear();
+}
+
+ProgressData::Stored ProgressData::ReadStored() const {
+  Stored stored;
+  const std::string game = SaveStore::GetString(kGameKey, "0");
+  stored.game = std::max(TryParseInt(game).value_or(0), 0);
+  stored.records.assign(recordCount, LevelRecord::Empty());
+  ReadStoredRecords(stored.records);
+  // What the records prove stands in, should the stored number be of no use or fall short.
+  for (int index = 0; index < levelCount; ++index) {
+    if (stored.records[static_cast<std::size_t>(index)].solved) stored.unlocked = index + 1;
+  }
+  stored.unlocked = std::max(stored.unlocked, ReadStoredUnlocked().value_or(0));
+  return stored;
+}
+
+std::optional<int> ProgressData::ReadStoredUnlocked() const {
+  const std::string text = SaveStore::GetString(kUnlockedKey, "");
+  if (text.empty()) return std::nullopt;
+  const std::optional<int> stored = TryParseInt(text);
+  if (stored && *stored >= 0 && *stored <= levelCount) return stored;
+  Debug::LogWarning("the stored '{}' is '{}', which is no level; the records stand in",
+                    kUnlockedKey, text);
+  return std::nullopt;
+}
+
 /// Field by field, so that one bad one costs neither the rest of its record nor the other records.
-void ProgressData::LoadRecords() try {
+void ProgressData::ReadStoredRecords(std::vector<LevelRecord>& into) const try {
   const std::string text = SaveStore::GetString(kRecordsKey, "");
   if (text.empty()) return;
   const Node list = ParseJson(text);
   const std::vector<Node>& stored = list.AsList();
-  if (stored.size() != records.size()) {
+  if (stored.size() != into.size()) {
     Debug::LogWarning("'{}' holds {}, not {}", kRecordsKey, Counted(stored.size(), "record"),
                       recordCount);
   }
-  for (std::size_t index = 0; index < std::min(stored.size(), records.size()); ++index) {
+  for (std::size_t index = 0; index < std::min(stored.size(), into.size()); ++index) {
     try {
       LevelRecord record = LevelRecord::Empty();
       for (const std::string& fault : record.ReadSoundFields(stored[index])) {
         Debug::LogWarning("'{}', level {}: {}", kRecordsKey, index, fault);
       }
-      records[index] = std::move(record);
+      into[index] = std::move(record);
     } catch (const DataError& error) {
       Debug::LogWarning("record {} of '{}' is left out: {}", index, kRecordsKey, error.what());
     }

@@ -42,7 +42,17 @@ void LevelPageRow::Awake() {
 void LevelPageRow::OnEnable() {
   RuvoBehaviour::OnEnable();
   shown_.reset();
-  for (Slot& slot : slots_) slot.levelIndex = -1;  // the progress may have changed
+  ShowProgressAgain();  // the progress may have changed
+  ProgressData::Changed->Add(this, &LevelPageRow::ShowProgressAgain);
+}
+
+void LevelPageRow::OnDisable() {
+  RuvoBehaviour::OnDisable();
+  ProgressData::Changed->Remove(this, &LevelPageRow::ShowProgressAgain);
+}
+
+void LevelPageRow::ShowProgressAgain() {
+  for (Slot& slot : slots_) slot.levelIndex = -1;
 }
 
 void LevelPageRow::LateUpdate() {

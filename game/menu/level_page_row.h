@@ -25,6 +25,7 @@ class LevelPageRow : public RuvoBehaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:
@@ -33,6 +34,8 @@ class LevelPageRow : public RuvoBehaviour {
     int levelIndex = -1;
   };
 
+  /// The pages in view show the progress again at the next frame.
+  void ShowProgressAgain();
   void Place(int levelIndex);
   void OnTapped(int levelIndex);
 

@@ -51,6 +51,12 @@ void LevelPager::Describe(Type<LevelPager>& type) {
 void LevelPager::OnEnable() {
   RuvoBehaviour::OnEnable();
   Refresh();
+  ProgressData::Changed->Add(this, &LevelPager::UpdatePlayButton);
+}
+
+void LevelPager::OnDisable() {
+  RuvoBehaviour::OnDisable();
+  ProgressData::Changed->Remove(this, &LevelPager::UpdatePlayButton);
 }
 
 void LevelPager::Update() {

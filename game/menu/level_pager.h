@@ -49,6 +49,7 @@ class LevelPager : public RuvoBehaviour {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:

@@ -62,6 +62,16 @@ void LevelSelectPanel::Awake() {
 void LevelSelectPanel::OnEnable() {
   UIElementBase::OnEnable();
   started = false;
+  UpdateContinueButton();
+  ProgressData::Changed->Add(this, &LevelSelectPanel::UpdateContinueButton);
+}
+
+void LevelSelectPanel::OnDisable() {
+  UIElementBase::OnDisable();
+  ProgressData::Changed->Remove(this, &LevelSelectPanel::UpdateContinueButton);
+}
+
+void LevelSelectPanel::UpdateContinueButton() {
   continueButton->interactable = ProgressData::Instance().IsUnlocked(1);
   continueButton->alpha = continueButton->interactable ? 1 : kUnavailableAlpha;
 }

@@ -44,9 +44,12 @@ class LevelSelectPanel : public UIElementBase {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
+  void UpdateContinueButton();
+
   bool busy = false;     // a window button is being handled
   bool started = false;  // a level has been asked for since the panel was enabled
   Vector3 homePosition;

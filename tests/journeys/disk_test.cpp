@@ -16,7 +16,9 @@
 #include <random>
 
 #include "engine/run.h"
+#include "engine/ui/text.h"
 #include "engine/services/player_prefs.h"
+#include "framework/windows/modal_popup.h"
 #include "game/board/progress_data.h"
 #include "platform/desktop/desktop_devices.h"
 #include "tests/journeys/player.h"
@@ -104,8 +106,15 @@ class FailingDisk : public Player {
 
   std::string OnDisk() { return fileStore.Read(PlayerPrefs::kFile).value_or("no file"); }
 
-  /// The player wins the first level, then plays the second while writing fails, then goes on to
-  /// the third. The old file stays whole, and the progress is kept at the next save that works.
+  /// What the message popup says, if it is up.
+  static std::string ShownMessage() {
+    const Ref<GameObject> shown = GameObject::Find("NotSaved");
+    return ModalPopup::IsShowing() && shown ? shown->GetComponent<Text>()->text : "";
+  }
+
+  /// The player wins the first level, then plays the second and the third while writing fails,
+  /// then goes on to the fourth. The old file stays whole, the player is told at the first failed
+  /// save only, and the progress is kept at the next save that works.
   void PlaySecondLevelWhile(const std::function<std::function<void()>()>& breakTheDisk) {
     NewGame();
     Solve();
@@ -115,8 +124,14 @@ class FailingDisk : public Player {
     const std::function<void()> mend = breakTheDisk();
     Next();
     Solve();
+    EXPECT_EQ(ShownMessage(),
+              "Progress could not be saved just now. The game will try again at the next save.");
+    Tap("Acknowledge");
     Next();
-    EXPECT_EQ(Level(), 2);
+    Solve();
+    Next();
+    EXPECT_EQ(Level(), 3);
+    EXPECT_FALSE(ModalPopup::IsShowing()) << "a later failed save told the player again";
     EXPECT_NE(TakeErrors().find("settings.json"), std::string::npos);
     EXPECT_EQ(OnDisk(), saved);
     mend();
@@ -125,11 +140,11 @@ class FailingDisk : public Player {
     run->SetPaused(false);
     Launch();
     Continue();
-    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Level(), 3);
   }
 };
 
-TEST_F(FailingDisk, AFullDiskLetsThePlayerGoOnAndKeepsTheOldFileWhole) {
+TEST_F(FailingDisk, AFullDiskIsToldOnceAndCostsNoWinOnceThereIsRoomAgain) {
   PlaySecondLevelWhile([] {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -143,7 +158,7 @@ TEST_F(FailingDisk, AFullDiskLetsThePlayerGoOnAndKeepsTheOldFileWhole) {
   });
 }
 
-TEST_F(FailingDisk, AReadOnlyDiskLetsThePlayerGoOnAndKeepsTheOldFileWhole) {
+TEST_F(FailingDisk, AReadOnlyDiskIsToldOnceAndCostsNoWinOnceItTakesSavesAgain) {
   // The data folder is mounted read-only over itself, in a view of the file system that only this
   // test sees: that takes the right to mount.
   const std::string data = folder + "/data";
