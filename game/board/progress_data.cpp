@@ -102,31 +102,26 @@ CellArray ProgressData::Unflatten(std::vector<int> values) {
   return CellArray(LevelRecord::kColumns, LevelRecord::kRows, std::move(values));
 }
 
-/// A new game elsewhere replaces this one. Within one game, nothing that this copy holds is lost:
-/// the store adds the levels won elsewhere, with their boards, except those that this copy has
-/// played since it last saved.
+/// Nothing that this copy has played since it last saved is lost. Within one game, the store adds
+/// the levels won elsewhere, with their boards, and the furthest unlocked level. A new game begun
+/// elsewhere replaces the rest of this one.
 bool ProgressData::Join(Stored stored) {
   if (stored.game < game_) return false;  // the store has yet to take this copy's new game
-  if (stored.game > game_) {
-    const bool changed = stored.unlocked != unlocked || stored.records != records;
-    game_ = stored.game;
-    unlocked = stored.unlocked;
-    records = std::move(stored.records);
-    playedHere_.clear();
-    return changed;
-  }
+  const bool newGame = stored.game > game_;
   bool changed = false;
   for (std::size_t index = 0; index < records.size(); ++index) {
     LevelRecord& theirs = stored.records[index];
-    if (playedHere_.contains(static_cast<int>(index)) || !theirs.solved ||
-        theirs == records[index]) {
-      continue;
-    }
+    const bool mine = playedHere_.contains(static_cast<int>(index));
+    if (mine || theirs == records[index] || (!newGame && !theirs.solved)) continue;
     records[index] = std::move(theirs);
     changed = true;
   }
-  if (stored.unlocked > unlocked) {
-    unlocked = stored.unlocked;
+  if (newGame) {
+    game_ = stored.game;
+    for (const int index : playedHere_) stored.unlocked = std::max(stored.unlocked, index + 1);
+  }
+  if (newGame ? stored.unlocked != unlocked : stored.unlocked > unlocked) {
+    unlocked = std::min(stored.unlocked, levelCount);
     changed = true;
   }
   return changed;

@@ -16,8 +16,8 @@
 #include <random>
 
 #include "engine/run.h"
-#include "engine/ui/text.h"
 #include "engine/services/player_prefs.h"
+#include "engine/ui/text.h"
 #include "framework/windows/modal_popup.h"
 #include "game/board/progress_data.h"
 #include "platform/desktop/desktop_devices.h"
@@ -102,6 +102,16 @@ TEST(KilledInMidSave, TheNextStartFindsTheOldProgressOrTheNew) {
 
 class FailingDisk : public Player {
  protected:
+  /// Mends the disk, and at the latest as the test ends, so that no later test in this process
+  /// meets a broken disk.
+  struct Mending {
+    std::function<void()> mend;
+    ~Mending() { Now(); }
+    void Now() {
+      if (mend) std::exchange(mend, nullptr)();
+    }
+  };
+
   void SetUp() override { Launch(); }
 
   std::string OnDisk() { return fileStore.Read(PlayerPrefs::kFile).value_or("no file"); }
@@ -121,7 +131,7 @@ class FailingDisk : public Player {
     const std::string saved = OnDisk();
     ASSERT_NE(saved.find("\"Unlocked\":\"1\""), std::string::npos) << saved;
 
-    const std::function<void()> mend = breakTheDisk();
+    Mending disk{breakTheDisk()};
     Next();
     Solve();
     EXPECT_EQ(ShownMessage(),
@@ -134,7 +144,7 @@ class FailingDisk : public Player {
     EXPECT_FALSE(ModalPopup::IsShowing()) << "a later failed save told the player again";
     EXPECT_NE(TakeErrors().find("settings.json"), std::string::npos);
     EXPECT_EQ(OnDisk(), saved);
-    mend();
+    disk.Now();
 
     run->SetPaused(true);
     run->SetPaused(false);

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "engine/core/device.h"
+#include "engine/services/ubiquitous_store.h"
 #include "framework/storage/cloud_key_value_store.h"
 #include "framework/storage/json_array_helper.h"
 #include "framework/storage/save_store.h"
@@ -112,6 +114,58 @@ TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
   SaveStore::SetString(ProgressData::kRecordsKey, "[{");
   Relaunch();
   EXPECT_EQ(Data().ReloadUnlocked(), 1);
+}
+
+/// A disk that takes so many writes, then no more: what a kill in mid-save leaves on the disk.
+class CutDisk final : public FileStore {
+ public:
+  explicit CutDisk(FileStore& disk) : disk_(disk) {}
+
+  std::optional<std::string> Read(const std::string& name) override { return disk_.Read(name); }
+  void Replace(const std::string& name, const std::string& contents) override {
+    if (writesLeft == 0) throw std::runtime_error(name + ": cut");
+    --writesLeft;
+    disk_.Replace(name, contents);
+  }
+  std::string SetAside(const std::string& name) override { return disk_.SetAside(name); }
+  void CheckWritable(const std::string& name) override { disk_.CheckWritable(name); }
+
+  int writesLeft = 1000;
+
+ private:
+  FileStore& disk_;
+};
+
+class CutProgress : public Progress {
+ protected:
+  void ProvideDevices() override {
+    Progress::ProvideDevices();
+    Device<FileStore>::Provide(disk);
+  }
+
+  CutDisk disk{fileStore};
+};
+
+TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsLostWholeOrKeptWhole) {
+  profile.platform = RuntimePlatform::IPhonePlayer;
+  for (int writes = 0; writes < 4; ++writes) {
+    disk.writesLeft = 1000;
+    fileStore.Replace(NSUbiquitousKeyValueStore::kFile, "{}");
+    Relaunch();
+    CloudKeyValueStore::Init("App", "OnChange");
+    Win(3);
+    disk.writesLeft = writes;
+    Win(4);
+    run.reset();  // killed: its last flush is cut short too
+    TakeErrors();
+    disk.writesLeft = 1000;
+
+    Relaunch();
+    CloudKeyValueStore::Init("App", "OnChange");
+    const bool kept = Data().IsSolved(4);
+    EXPECT_TRUE(Data().IsSolved(3)) << writes;
+    EXPECT_EQ(Data().ReloadUnlocked(), kept ? 5 : 4) << "after " << writes << " writes";
+  }
 }
 
 }  // namespace
