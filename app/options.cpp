@@ -40,10 +40,14 @@ std::string SceneList() {
 void CheckScene(const Options& options) {
   if (options.scene.empty()) return;
   const auto scenes = FirstScenes();
-  if (std::ranges::find(scenes, options.scene) == scenes.end()) {
-    throw CLI::ValidationError("--scene", fmt::format("there is no scene '{}'; there are {}",
-                                                      options.scene, fmt::join(scenes, ", ")));
-  }
+  if (std::ranges::find(scenes, options.scene) != scenes.end()) return;
+  const std::string refusal =
+      OpensOnlyInsideStartup(options.scene)
+          ? fmt::format("the scene '{}' opens only inside the game, as a level starts",
+                        options.scene)
+          : fmt::format("there is no scene '{}'", options.scene);
+  throw CLI::ValidationError("--scene",
+                             fmt::format("{}; there are {}", refusal, fmt::join(scenes, ", ")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/assets/resource_file.h"
 #include "engine/scene/object_file.h"
+#include "game/flow/level_flow_manager.h"
 
 namespace tl {
 namespace {
@@ -39,9 +40,14 @@ std::vector<std::string> FirstScenes() {
   std::vector<std::string> names;
   for (const std::string& path :
        ResourceFile::List(Folders(true), kScenes, ObjectFile::kExtensions)) {
-    names.push_back(path.substr(kScenes.size() + 1));
+    std::string name = path.substr(kScenes.size() + 1);
+    if (!OpensOnlyInsideStartup(name)) names.push_back(std::move(name));
   }
   return names;
+}
+
+bool OpensOnlyInsideStartup(std::string_view scene) {
+  return scene == LevelFlowManager::kBoardScene;
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/options.h"
@@ -13,7 +14,12 @@ namespace tl {
 std::vector<std::string> ResourceFolders(const Options& options);
 
 /// The scenes that `--scene` takes, by name, sorted: those of the folders above when a first
-/// scene is named. Throws when the game's resources cannot be found.
+/// scene is named, less those that open only inside startup. Throws when the game's resources
+/// cannot be found.
 std::vector<std::string> FirstScenes();
+
+/// Whether the game loads the scene over startup, whose camera, flow and application it needs:
+/// alone it would draw nothing. The board is such a scene.
+bool OpensOnlyInsideStartup(std::string_view scene);
 
 }  // namespace tl

@@ -48,5 +48,11 @@ TEST(Options, AnUnknownSceneIsRefusedWithTheScenesThatTheHelpAndTheReadmeName) {
   }
 }
 
+TEST(Options, TheBoardIsRefusedAsAFirstSceneForItDrawsOnlyInsideTheGame) {
+  const ProgramRun run = Throughline({"--scene", "board"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, HasSubstr("the scene 'board' opens only inside the game"));
+}
+
 }  // namespace
 }  // namespace tl
