@@ -41,8 +41,9 @@ void CopyValue(const V& from, V& to, const Remap& remap) {
 template <NamedEnum E>
 struct Codec<E> {
   static void Read(const Node& node, E& value, const ReadContext&) {
-    const auto number = TableOf(value).TryParse(node.AsText());
-    if (!number) node.Fail("'" + node.AsText() + "' is not a " + TableOf(value).Name());
+    const std::string& text = node.GetKind() == Node::Kind::Number ? node.Literal() : node.AsText();
+    const auto number = TableOf(value).TryParse(text);
+    if (!number) node.Fail("'" + text + "' is not a " + TableOf(value).Name());
     value = static_cast<E>(*number);
   }
   static Node Write(E value) { return Codec<int>::Write(static_cast<int>(value)); }

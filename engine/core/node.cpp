@@ -12,32 +12,47 @@
 namespace tl {
 
 const std::string& Node::AsText() const {
-  if (!IsScalar()) Fail("expected a single value");
+  if (kind_ != Kind::Text && kind_ != Kind::Plain) FailKind("a text");
   return scalar_;
 }
 
 bool Node::AsBool() const {
-  if (AsText() != "true" && scalar_ != "false") {
-    Fail(fmt::format("expected true or false, found '{}'", scalar_));
-  }
+  const bool spelt = scalar_ == "true" || scalar_ == "false";
+  if (kind_ != Kind::Bool && !(kind_ == Kind::Plain && spelt)) FailKind("true or false");
   return scalar_ == "true";
 }
 
 int Node::AsInt() const {
-  const auto value = TryParseInt(AsText());
-  if (!value) Fail(fmt::format("expected an integer, found '{}'", scalar_));
+  const auto value = TryParseInt(NumberText("an integer"));
+  if (!value) FailKind("an integer");
   return *value;
 }
 
 float Node::AsFloat() const {
-  const std::string& text = AsText();
+  const std::string& text = NumberText("a number");
   const char* const end = text.data() + text.size();
   float value = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) {
-    Fail(fmt::format("expected a number, found '{}'", text));
-  }
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) FailKind("a number");
   return value;
+}
+
+const std::string& Node::Literal() const {
+  if (!IsScalar()) Fail("expected a single value");
+  return scalar_;
+}
+
+const std::string& Node::NumberText(std::string_view wanted) const {
+  if (kind_ != Kind::Number && kind_ != Kind::Plain) FailKind(wanted);
+  return scalar_;
+}
+
+void Node::FailKind(std::string_view wanted) const {
+  if (!IsScalar()) Fail("expected a single value");
+  const std::string found = kind_ == Kind::Text    ? fmt::format("the text '{}'", scalar_)
+                            : kind_ == Kind::Plain ? fmt::format("'{}'", scalar_)
+                                                   : scalar_;
+  Fail(fmt::format("expected {}, found {}", wanted, found));
 }
 
 const std::vector<Node>& Node::AsList() const {

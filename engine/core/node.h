@@ -11,7 +11,10 @@ namespace tl {
 /// finds fault with a value can name the place. Every `As...` throws `DataError` on a wrong kind.
 class Node {
  public:
-  enum class Kind { Null, Bool, Number, Text, List, Map };
+  /// JSON says of each value whether it is true or false, a number or a text, and a reader must
+  /// take it as such. A YAML scalar is `Plain`: `3` reads as a number or as a text, whichever the
+  /// reader asks for.
+  enum class Kind { Null, Bool, Number, Text, Plain, List, Map };
 
   Node() = default;
   explicit Node(Kind kind, std::string scalar = {}) : kind_(kind), scalar_(std::move(scalar)) {}
@@ -22,11 +25,15 @@ class Node {
   bool IsMap() const { return kind_ == Kind::Map; }
   bool IsScalar() const { return !IsNull() && !IsList() && !IsMap(); }
 
-  /// Any scalar reads as text, as it was written.
+  /// A text, or a plain scalar as it was written.
   const std::string& AsText() const;
+  /// A bool, or a plain `true` or `false`.
   bool AsBool() const;
+  /// A number, or a plain scalar that spells one.
   int AsInt() const;
   float AsFloat() const;
+  /// Any scalar as it was written, whatever its kind: for whoever has looked at the kind first.
+  const std::string& Literal() const;
 
   /// Null counts as an empty list and as an empty map.
   const std::vector<Node>& AsList() const;
@@ -49,6 +56,11 @@ class Node {
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:
+  /// Throws: "expected <wanted>, found <this value>".
+  [[noreturn]] void FailKind(std::string_view wanted) const;
+  /// The text of a scalar that may be read as a number.
+  const std::string& NumberText(std::string_view wanted) const;
+
   Kind kind_ = Kind::Null;
   int line_ = 0;
   std::string key_;

@@ -38,10 +38,10 @@ void Quote(const std::string& text, std::string& out) {
 void Write(const Node& node, std::string& out) {
   if (node.IsNull()) {
     out += "null";
-  } else if (node.GetKind() == Node::Kind::Text) {
+  } else if (node.GetKind() == Node::Kind::Text || node.GetKind() == Node::Kind::Plain) {
     Quote(node.AsText(), out);
   } else if (node.IsScalar()) {
-    out += node.AsText();
+    out += node.Literal();
   } else {
     const auto& children = node.IsMap() ? node.AsMap() : node.AsList();
     out += node.IsMap() ? '{' : '[';

@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 Node Convert(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth) {
-  Node node(source.IsScalar()     ? Node::Kind::Text
+  Node node(source.IsScalar()     ? Node::Kind::Plain
             : source.IsSequence() ? Node::Kind::List
             : source.IsMap()      ? Node::Kind::Map
                                   : Node::Kind::Null,

@@ -18,7 +18,7 @@ StoredMap& Values() { return *opened ? **opened : (*opened).emplace(kFile); }
 
 const std::string* TextOf(std::string_view key, Node::Kind kind) {
   const Node* value = Values().Find(key);
-  return value && value->GetKind() == kind ? &value->AsText() : nullptr;
+  return value && value->GetKind() == kind ? &value->Literal() : nullptr;
 }
 
 }  // namespace

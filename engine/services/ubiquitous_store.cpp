@@ -16,7 +16,8 @@ NSUbiquitousKeyValueStore& NSUbiquitousKeyValueStore::DefaultStore() {
 
 std::optional<std::string> NSUbiquitousKeyValueStore::StringForKey(std::string_view key) const {
   const Node* value = values_.Find(key);
-  return value && value->IsScalar() ? std::optional(value->AsText()) : std::nullopt;
+  return value && value->GetKind() == Node::Kind::Text ? std::optional(value->AsText())
+                                                       : std::nullopt;
 }
 
 void NSUbiquitousKeyValueStore::SetString(std::string_view value, std::string_view key) {

@@ -13,6 +13,7 @@ class NSUbiquitousKeyValueStore {
 
   static NSUbiquitousKeyValueStore& DefaultStore();
 
+  /// None where the key holds no text.
   std::optional<std::string> StringForKey(std::string_view key) const;
   void SetString(std::string_view value, std::string_view key);
   void RemoveObjectForKey(std::string_view key) { values_.Erase(key); }

@@ -71,6 +71,11 @@ TEST(RealNameResponse, TellsTheOutcomesApart) {
       {R"({"code":"2","idNumber":null})", "refused"},
       {R"({"code":"3","matched":false})", "guest"},
       {R"({"code":{},"matched":true})", "unreadable"},
+      // a member of another kind is not read as if it were of the right one
+      {R"({"code":"1","matched":"true","idNumber":"1"})", "unreadable"},
+      {R"({"code":1,"matched":true,"idNumber":"1"})", "unreadable"},
+      {R"({"code":"1","matched":true,"idNumber":110000199001010030})", "unreadable"},
+      {R"({"code":"1","matched":1})", "unreadable"},
       {R"({"code":"1","matched":tr)", "unreadable"},
       {"[1]", "unreadable"},
       {" ", "unreadable"},

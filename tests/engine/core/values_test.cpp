@@ -16,6 +16,7 @@ TEST(NamedEnum, KnowsNamesAndNumbers) {
   EXPECT_EQ(ParseEnum<Tide>("11"), Tide::Spring);
   EXPECT_EQ(MembersOf<Tide>(), (std::vector{Tide::Low, Tide::High, Tide::Spring}));
   EXPECT_THROW(ParseEnum<Tide>("Neap"), std::invalid_argument);
+  EXPECT_EQ(ReadValue<Tide>(ParseJson(WriteJson(Codec<Tide>::Write(Tide::Spring)))), Tide::Spring);
 }
 
 TEST(Strings, IntegersAreWholeAndInRange) {
@@ -87,6 +88,26 @@ TEST(Json, KeepsKindsAndOrderAndRefusesAbuse) {
   for (const std::string& bad : {std::string(), std::string("[1e999]"), std::string(9999, '[')}) {
     EXPECT_THROW(ParseJson(bad), DataError);
   }
+}
+
+TEST(Json, AValueReadsOnlyAsTheKindItWasWritten) {
+  const Node json = ParseJson(R"(["true","1",1,true])");
+  const auto& items = json.AsList();
+  EXPECT_THROW(items[0].AsBool(), DataError);
+  EXPECT_THROW(items[1].AsInt(), DataError);
+  EXPECT_THROW(items[1].AsFloat(), DataError);
+  EXPECT_THROW(items[2].AsText(), DataError);
+  EXPECT_THROW(items[3].AsText(), DataError);
+  EXPECT_EQ(items[2].AsInt(), 1);
+  EXPECT_TRUE(items[3].AsBool());
+
+  // YAML leaves the kind to whoever reads the value.
+  const Node yaml = ParseYaml("[true, 1, '1']", "plain");
+  EXPECT_TRUE(yaml.AsList()[0].AsBool());
+  EXPECT_EQ(yaml.AsList()[0].AsText(), "true");
+  EXPECT_EQ(yaml.AsList()[1].AsInt(), 1);
+  EXPECT_EQ(yaml.AsList()[1].AsText(), "1");
+  EXPECT_EQ(yaml.AsList()[2].AsFloat(), 1);
 }
 
 }  // namespace

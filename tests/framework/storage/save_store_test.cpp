@@ -48,6 +48,14 @@ TEST_F(SaveStoreTest, TheCloudIsWrittenAtOnceButKeepsNothingBeforeInit) {
   EXPECT_EQ(fileStore.Read(NSUbiquitousKeyValueStore::kFile), "{\"late\":\"2\"}\n");
 }
 
+TEST_F(SaveStoreTest, TheCloudHoldsOnlyTextsAsThePreferencesDo) {
+  fileStore.Replace(NSUbiquitousKeyValueStore::kFile, R"({"level":5,"seen":true,"late":"7"})");
+  LaunchOn(RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(SaveStore::GetInt("level", 1), 1);
+  EXPECT_FALSE(SaveStore::HasKey("seen", true));
+  EXPECT_EQ(SaveStore::GetInt("late", 1), 7);
+}
+
 TEST_F(SaveStoreTest, AFloatSurvivesAChangeOfRegion) {
   for (const char mark : {',', '.'}) {
     profile.decimalMark = mark;

@@ -71,6 +71,9 @@ TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
   std::string oddFlip = "[7";  // a flip that is neither front nor back would show one face
   for (std::size_t slot = 1; slot < LevelRecord::kCardSlots; ++slot) oddFlip += ",0";
   oddFlip += "]";
+  std::string textIds = R"(["2")";  // ids as texts, which the game never writes
+  for (std::size_t slot = 1; slot < LevelRecord::kCardSlots; ++slot) textIds += R"(,"-1")";
+  textIds += "]";
   using Drop = void (*)(LevelRecord&);
   const struct {
     const char* field;
@@ -85,6 +88,8 @@ TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
        [](LevelRecord& kept) { kept.cardStates = LevelRecord::Empty().cardStates; }},
       {"cardStates", R"("front")",
        [](LevelRecord& kept) { kept.cardStates = LevelRecord::Empty().cardStates; }},
+      {"solved", R"("true")", [](LevelRecord& kept) { kept.solved = false; }},
+      {"cardIds", textIds, [](LevelRecord& kept) { kept.cardIds = LevelRecord::Empty().cardIds; }},
   };
   std::string stored = "[";
   for (const auto& [field, bad, drop] : cases) {
@@ -106,8 +111,9 @@ TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
       return line.find(named) != line.npos;
     })) << named;
   }
-  EXPECT_EQ(Data().GetRecord(6), LevelRecord::Empty());
-  EXPECT_EQ(Data().GetRecord(7), won);
+  const int afterCases = static_cast<int>(std::size(cases));
+  EXPECT_EQ(Data().GetRecord(afterCases), LevelRecord::Empty());
+  EXPECT_EQ(Data().GetRecord(afterCases + 1), won);
   EXPECT_FALSE(Data().IsSolved(31));
   EXPECT_EQ(log.warnings.size(), std::size(cases) + 2);  // and the list's length
 
