@@ -11,6 +11,7 @@
 #include "game/board/level_grid.h"
 #include "game/board/progress_data.h"
 #include "game/cards/card_visual.h"
+#include "game/menu/level_page.h"
 #include "platform/desktop/desktop_devices.h"
 #include "tests/journeys/player.h"
 
@@ -98,6 +99,12 @@ class TwoCopies : public Player, public testing::WithParamInterface<RuntimePlatf
 
   static const LevelRecord& Record(int index) { return ProgressData::Instance().GetRecord(index); }
   static int FlipOfCardTwo(int index) { return Record(index).cardStates.at(1); }
+  /// How many of the level pages in view show that mark.
+  static int PagesShowing(Ref<GameObject> LevelPage::*mark) {
+    int count = 0;
+    for (const auto& page : FindObjectsOfType<LevelPage>()) count += ((*page).*mark)->ActiveSelf();
+    return count;
+  }
   static bool ContinueOffered() {
     return GameObject::Find("Continue")->GetComponent<CanvasGroup>()->interactable;
   }
@@ -107,10 +114,17 @@ TEST_P(TwoCopies, EachKeepsTheOthersWinsAndALevelKeepsTheFlipsOfWhoPlayedItLast)
   OtherCopy other(folder + "/data", GetParam());
   Launch();
   EXPECT_FALSE(ContinueOffered());
+  Tap("Levels");
+  WaitUntil([this] { return CanTap("Play"); }, "the level select");
+  EXPECT_EQ(PagesShowing(&LevelPage::solvedMark), 0);
+  EXPECT_EQ(PagesShowing(&LevelPage::lock), 2);
 
   other.Win(0, false);
   other.Win(1, false);
   Wait(1);
+  EXPECT_EQ(PagesShowing(&LevelPage::solvedMark), 2) << "the open level select did not hear of it";
+  EXPECT_EQ(PagesShowing(&LevelPage::lock), 0);
+  Tap("Close");
   EXPECT_TRUE(ContinueOffered()) << "the menu did not hear of the other copy's wins";
   Continue();
   EXPECT_EQ(Level(), 2);
