@@ -152,7 +152,7 @@ class CutProgress : public Progress {
   CutDisk disk{fileStore};
 };
 
-TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsLostWholeOrKeptWhole) {
+TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsToldAndLostWholeOrKeptWhole) {
   profile.platform = RuntimePlatform::IPhonePlayer;
   for (int writes = 0; writes < 4; ++writes) {
     disk.writesLeft = 1000;
@@ -160,8 +160,11 @@ TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsLostWholeOrKeptWhole) {
     Relaunch();
     CloudKeyValueStore::Init("App", "OnChange");
     Win(3);
+    int failures = 0;
+    SaveStore::SaveFailed->Add([&] { ++failures; });
     disk.writesLeft = writes;
     Win(4);
+    EXPECT_EQ(failures, writes < 2 ? 1 : 0) << "a save cut after " << writes << " writes";
     run.reset();  // killed: its last flush is cut short too
     TakeErrors();
     disk.writesLeft = 1000;
