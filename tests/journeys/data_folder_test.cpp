@@ -105,5 +105,26 @@ TEST_F(DataFolder, AFolderThatTakesNoSavesIsToldOnceAtTheStartAndPlayGoesOn) {
   EXPECT_EQ(ReadWholeFile(dataFolder), "my notes");
 }
 
+TEST_F(DataFolder, AFolderOfTheSettingsFilesNameIsLeftWhereItIsAndTheNoSavesAreToldOnce) {
+  fs::create_directories(dataFolder + "/settings.json");
+  std::ofstream(dataFolder + "/settings.json/keep.txt") << "mine";
+
+  Launch();
+  EXPECT_NE(ShownMessage(), "");
+  const std::string said = TakeErrors();
+  EXPECT_NE(said.find(dataFolder + "/settings.json is a folder"), std::string::npos) << said;
+  EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+  Tap("Acknowledge");
+  NewGame();
+  Solve();
+  Next();
+  EXPECT_FALSE(ModalPopup::IsShowing());
+  run.reset();
+  TakeErrors();
+
+  EXPECT_EQ(Listing(), (std::map<std::string, std::string>{{"settings.json", "/"}}));
+  EXPECT_EQ(ReadWholeFile(dataFolder + "/settings.json/keep.txt"), "mine");
+}
+
 }  // namespace
 }  // namespace tl
