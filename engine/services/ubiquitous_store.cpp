@@ -1,6 +1,9 @@
 #include "engine/services/ubiquitous_store.h"
 
+#include "engine/core/debug.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
+#include "engine/services/file_store.h"
 #include "engine/services/notification_center.h"
 
 namespace tl {
@@ -23,6 +26,16 @@ std::optional<std::string> NSUbiquitousKeyValueStore::StringForKey(std::string_v
 
 void NSUbiquitousKeyValueStore::SetString(std::string_view value, std::string_view key) {
   values_.Set(key, Node(Node::Kind::Text, std::string(value)));
+}
+
+bool NSUbiquitousKeyValueStore::CanSave() {
+  try {
+    Device<FileStore>::Get().CheckWritable(kFile);
+    return true;
+  } catch (const std::runtime_error& error) {
+    Debug::LogError("The shared store cannot be saved: {}", error.what());
+    return false;
+  }
 }
 
 void NSUbiquitousKeyValueStore::WatchDefault() {

@@ -19,6 +19,10 @@ class NSUbiquitousKeyValueStore {
   /// False when the changes could not be written.
   bool Synchronize() { return values_.Flush(); }
 
+  /// Whether changes could be written to the disk now. When not, the error log says why, with the
+  /// file's path.
+  static bool CanSave();
+
   /// For the frame loop. Both do nothing until the default store has been asked for.
   static void WatchDefault();
   static void SynchronizeDefault();

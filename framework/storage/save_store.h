@@ -45,8 +45,8 @@ class SaveStore {
 
   /// Flushes `PlayerPrefs`; the cloud store flushes itself on every change.
   static void Save();
-  /// Whether this device can keep what is saved, as `PlayerPrefs` finds by trying. When not, the
-  /// log says why.
+  /// Whether this device can keep what is saved, as `PlayerPrefs` and, on the cloud route, the
+  /// cloud store find by trying. When not, the log says why.
   static bool CanSave();
 
   static void Log(std::string_view message);
