@@ -1,11 +1,8 @@
 #include "engine/services/player_prefs.h"
 
 #include "engine/core/codec.h"
-#include "engine/core/debug.h"
-#include "engine/core/device.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
-#include "engine/services/file_store.h"
 #include "engine/services/number_text.h"
 #include "engine/services/stored_map.h"
 
@@ -58,14 +55,6 @@ void Watch() {
   if (*opened && Values().LookForOutsideChange()) ChangedOutside->Raise();
 }
 
-bool CanSave() {
-  try {
-    Device<FileStore>::Get().CheckWritable(kFile);
-    return true;
-  } catch (const std::runtime_error& error) {
-    Debug::LogError("Settings cannot be saved: {}", error.what());
-    return false;
-  }
-}
+bool CanSave() { return StoredMap::CanSave(kFile); }
 
 }  // namespace tl::PlayerPrefs

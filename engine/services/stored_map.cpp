@@ -55,6 +55,16 @@ bool StoredMap::Flush() {
   return true;
 }
 
+bool StoredMap::CanSave(const std::string& file) {
+  try {
+    Device<FileStore>::Get().CheckWritable(file);
+    return true;
+  } catch (const std::runtime_error& error) {
+    Debug::LogError("{} cannot be saved: {}", file, error.what());
+    return false;
+  }
+}
+
 void StoredMap::TakeInOutsideChanges() {
   try {
     TakeInFile();

@@ -28,6 +28,10 @@ class StoredMap {
   /// Takes in what someone else has written to the file by now, except under keys with changes
   /// that are not yet flushed. A flush does so too, before it writes.
   void TakeInOutsideChanges();
+  /// Whether the file could be written now, as the `FileStore` finds by trying. When not, the error
+  /// log says why, with the file's path.
+  static bool CanSave(const std::string& file);
+
   /// Whether someone else has changed the file since the last call, taking their values in.
   bool PollOutsideChange();
   /// The same, at most every half second of unscaled time, for a look in every frame; false in

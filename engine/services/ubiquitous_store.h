@@ -24,6 +24,10 @@ class NSUbiquitousKeyValueStore {
     return values_.Flush();
   }
 
+  /// Whether changes could be written to the disk now. When not, the error log says why, with the
+  /// file's path.
+  static bool CanSave() { return StoredMap::CanSave(kFile); }
+
   /// For the frame loop. Both do nothing until the default store has been asked for.
   static void WatchDefault();
   static void SynchronizeDefault();

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/services/number_text.h"
 #include "engine/services/player_prefs.h"
+#include "engine/services/ubiquitous_store.h"
 #include "framework/storage/cloud_key_value_store.h"
 
 namespace tl {
@@ -106,7 +107,12 @@ void SaveStore::Synchronize(bool useCloud) {
                             : PlayerPrefs::TakeInOutsideChanges();
 }
 
-bool SaveStore::CanSave() { return PlayerPrefs::CanSave(); }
+bool SaveStore::CanSave() {
+  // The phone's store keeps its values in a file of its own here, which may be in the way when
+  // the settings file is not.
+  const bool prefs = PlayerPrefs::CanSave();
+  return IsCloudEnabled() ? NSUbiquitousKeyValueStore::CanSave() && prefs : prefs;
+}
 
 void SaveStore::Log(std::string_view message) {
   if (*LoggingEnabled) Debug::Write(LogLevel::Info, message);

@@ -55,8 +55,8 @@ class SaveStore {
   /// Takes in what other devices or programs have stored by now, on the route that `useCloud`
   /// chooses, so that a read gives their values. What is set here and not yet saved stays.
   static void Synchronize(bool useCloud = true);
-  /// Whether this device can keep what is saved, as `PlayerPrefs` finds by trying. When not, the
-  /// log says why.
+  /// Whether this device can keep what is saved, as `PlayerPrefs` and, on the cloud route, the
+  /// cloud store find by trying. When not, the log says why.
   static bool CanSave();
 
   static void Log(std::string_view message);

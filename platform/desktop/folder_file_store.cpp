@@ -1,6 +1,7 @@
 #include "platform/desktop/folder_file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,19 +67,45 @@ Draft MakeDraft(const std::string& folder, const std::string& path) {
   return {descriptor, std::move(draft)};
 }
 
+/// What has the name when it is not a plain file, as the player would call it; empty when the name
+/// is free or a plain file has it.
+std::string_view OtherThing(const std::string& path) {
+  struct stat found {};
+  if (lstat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return {};
+  if (S_ISDIR(found.st_mode)) return "a folder";
+  if (S_ISLNK(found.st_mode)) return "a link";
+  if (S_ISFIFO(found.st_mode)) return "a pipe";
+  return "not a plain file";
+}
+
+/// The store makes plain files only: anything else of its file's name is someone else's, and it
+/// never moves, replaces or removes one.
+void CheckNoOtherThing(const std::string& path) {
+  const std::string_view thing = OtherThing(path);
+  if (!thing.empty()) {
+    throw std::runtime_error(path + " is " + std::string(thing) + ", left as it is");
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> FolderFileStore::Read(const std::string& name) {
   ClearDraftsOf(name);
   const std::string path = PathOf(name);
+  // Reading moves nothing, so a link to a plain file is read too. A link that leads nowhere, a
+  // folder or a pipe holds no file of the game's, and a pipe is not opened: it could hold the game.
+  struct stat found {};
+  if (stat(path.c_str(), &found) == 0 ? !S_ISREG(found.st_mode) : errno == ENOENT) {
+    return std::nullopt;
+  }
   if (auto contents = ReadWholeFile(path)) return contents;
-  if (fs::exists(path)) throw std::runtime_error(path + " cannot be read");
-  return std::nullopt;
+  throw std::runtime_error(path + " cannot be read");
 }
 
 void FolderFileStore::Replace(const std::string& name, const std::string& contents) {
   ClearDraftsOf(name);
   const std::string path = PathOf(name);
+  CheckNoOtherThing(path);
   const Draft draft = MakeDraft(folder_, path);
 
   const bool replaced = WriteAll(draft.descriptor, contents) && fsync(draft.descriptor) == 0 &&
@@ -94,14 +121,19 @@ void FolderFileStore::Replace(const std::string& name, const std::string& conten
 
 std::string FolderFileStore::SetAside(const std::string& name) {
   const std::string path = PathOf(name);
+  CheckNoOtherThing(path);
+  // Not over anything, a link that leads nowhere included.
   std::string aside = path + ".damaged";
-  for (int n = 2; fs::exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+  for (int n = 2; fs::exists(fs::symlink_status(aside)); ++n) {
+    aside = path + ".damaged" + std::to_string(n);
+  }
   fs::rename(path, aside);
   return aside;
 }
 
 void FolderFileStore::CheckWritable(const std::string& name) {
   ClearDraftsOf(name);
+  CheckNoOtherThing(PathOf(name));
   // A draft is what a save makes first. Should the game be killed before it is gone, the next
   // start clears it away with the others.
   const Draft draft = MakeDraft(folder_, PathOf(name));

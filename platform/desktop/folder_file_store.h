@@ -8,7 +8,9 @@ namespace tl {
 
 /// Keeps the player's files in one folder, which is made when the first is written. Only the
 /// player's own account can read them. The folder may be one of the player's own: the store
-/// touches nothing in it but the files that it is asked for and its own drafts of them.
+/// touches nothing in it but the files that it is asked for and its own drafts of them, and those
+/// only while they are plain files. A folder, link or pipe of such a name is left where it is, and
+/// no save is made over it.
 class FolderFileStore final : public FileStore {
  public:
   explicit FolderFileStore(std::string folder) : folder_(std::move(folder)) {}

@@ -105,5 +105,36 @@ TEST_F(DataFolder, AFolderThatTakesNoSavesIsToldOnceAtTheStartAndPlayGoesOn) {
   EXPECT_EQ(ReadWholeFile(dataFolder), "my notes");
 }
 
+TEST_F(DataFolder, AFolderOfASavedFilesNameIsLeftWhereItIsAndTheNoSavesAreToldOnce) {
+  const struct {
+    RuntimePlatform platform;
+    std::string file;
+  } kCases[] = {{RuntimePlatform::Desktop, "settings.json"},
+                {RuntimePlatform::IPhonePlayer, "cloud.json"}};
+  for (const auto& each : kCases) {
+    dataFolder = folder + "/" + each.file;
+    const std::string at = dataFolder + "/" + each.file;
+    fs::create_directories(at);
+    std::ofstream(at + "/keep.txt") << "mine";
+    profile.platform = each.platform;
+
+    Launch();
+    EXPECT_NE(ShownMessage(), "") << each.file;
+    const std::string said = TakeErrors();
+    EXPECT_NE(said.find(at + " is a folder"), std::string::npos) << said;
+    EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+    Tap("Acknowledge");
+    NewGame();
+    Solve();
+    Next();
+    EXPECT_FALSE(ModalPopup::IsShowing()) << each.file;
+    run.reset();
+    TakeErrors();
+
+    EXPECT_EQ(Listing(), (std::map<std::string, std::string>{{each.file, "/"}}));
+    EXPECT_EQ(ReadWholeFile(at + "/keep.txt"), "mine");
+  }
+}
+
 }  // namespace
 }  // namespace tl

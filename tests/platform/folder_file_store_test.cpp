@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "engine/assets/resource_file.h"
@@ -98,6 +101,56 @@ TEST_F(PlayersFolder, AFolderThatTakesNoFilesIsFoundOutAtOnceWithTheReason) {
 
   EXPECT_EQ(WhyNotWritable(folder + "/data"), "");
   EXPECT_TRUE(fs::is_empty(folder + "/data"));
+}
+
+TEST_F(PlayersFolder, WhatIsNotAPlainFileOfTheNameIsLeftAsItIsAndTakesNoSave) {
+  Write("notes.txt");
+  const struct {
+    std::string thing;
+    std::function<void(const std::string& at)> make;
+    std::optional<std::string> read;
+  } kCases[] = {
+      {"a folder",
+       [](const std::string& at) {
+         fs::create_directory(at);
+         std::ofstream(at + "/keep.txt") << "mine";
+       },
+       std::nullopt},
+      {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       std::nullopt},
+      {"a link", [](const std::string& at) { fs::create_symlink("notes.txt", at); }, "notes.txt"},
+      {"a link", [](const std::string& at) { fs::create_symlink("gone.json", at); }, std::nullopt},
+  };
+  for (const auto& each : kCases) {
+    const std::string at = folder + "/settings.json";
+    each.make(at);
+    const auto before = Listing();
+    const auto kind = fs::symlink_status(at).type();
+    FolderFileStore store(folder);
+    const std::string said = WhyNotWritable(folder);
+    EXPECT_EQ(said, at + " is " + each.thing + ", left as it is");
+    EXPECT_THROW(store.Replace("settings.json", "{}\n"), std::runtime_error) << each.thing;
+    EXPECT_THROW(store.SetAside("settings.json"), std::runtime_error) << each.thing;
+    EXPECT_EQ(store.Read("settings.json"), each.read) << each.thing;
+
+    EXPECT_EQ(Listing(), before) << each.thing;
+    EXPECT_EQ(fs::symlink_status(at).type(), kind) << each.thing;
+    EXPECT_EQ(ReadWholeFile(folder + "/notes.txt"), "notes.txt");
+    if (fs::is_directory(fs::symlink_status(at))) {
+      EXPECT_EQ(ReadWholeFile(at + "/keep.txt"), "mine");
+    }
+    fs::remove_all(at);
+  }
+}
+
+TEST_F(PlayersFolder, AFileIsSetAsideOnlyWhereNothingIsNotEvenALinkThatLeadsNowhere) {
+  Write("settings.json");
+  fs::create_symlink("gone", folder + "/settings.json.damaged");
+  EXPECT_EQ(FolderFileStore(folder).SetAside("settings.json"), folder + "/settings.json.damaged2");
+  EXPECT_EQ(Listing(), (std::set<std::string>{"settings.json.damaged", "settings.json.damaged2"}));
+  EXPECT_TRUE(fs::is_symlink(folder + "/settings.json.damaged"));
+  EXPECT_FALSE(fs::exists(folder + "/gone"));
+  EXPECT_EQ(ReadWholeFile(folder + "/settings.json.damaged2"), "settings.json");
 }
 
 TEST_F(PlayersFolder, AReadOnlyFolderIsFoundOutAtOnce) {
