@@ -14,6 +14,7 @@ class Typeface;
 
 /// The distance fields of the glyphs in use, packed on one page. A full page is never enlarged or
 /// overwritten: a blank one takes its place, and it goes with the last text that was built on it.
+/// A text with more glyphs than a page holds lies on several, each of which it keeps.
 class GlyphAtlas {
  public:
   struct Glyph {

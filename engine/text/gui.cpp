@@ -34,8 +34,9 @@ GUISkin& GUI::Skin() { return *skin; }
 void GUI::Label(const Rect& area, std::string_view text, const GUIStyle& style) {
   const TextLayout layout = LayOutText(text, style, ToScreen(area), PivotOf(style.alignment));
   const TextGeometry geometry = TextGeometry::Of(layout, style.textColor);
-  Graphics::GuiList().Add(geometry.mesh, {}, Color::kWhite,
-                          {geometry.texture, Font::GetMaterial()});
+  ForEachRun(geometry.mesh, geometry.runs, [](const Mesh& run, const AssetRef<Texture>& page) {
+    Graphics::GuiList().Add(run, {}, Color::kWhite, {page, Font::GetMaterial()});
+  });
 }
 
 void GUI::Box(const Rect& area, std::string_view caption) {

@@ -43,9 +43,12 @@ bool TextRenderer::IsSeenBy(const Camera& camera) const {
 void TextRenderer::Draw(DrawList& list) {
   if (color.a <= 0) return;
   const Mesh& mesh = GetMesh();
-  DrawState state = StateWith(geometry_.texture);
-  if (!state.material) state.material = Font::GetMaterial();
-  list.Add(mesh, transform->LocalToWorld(), Color::kWhite.WithAlpha(color.a), state);
+  const Matrix4x4& localToWorld = transform->LocalToWorld();
+  ForEachRun(mesh, geometry_.runs, [&](const Mesh& run, const AssetRef<Texture>& page) {
+    DrawState state = StateWith(page);
+    if (!state.material) state.material = Font::GetMaterial();
+    list.Add(run, localToWorld, Color::kWhite.WithAlpha(color.a), state);
+  });
 }
 
 }  // namespace tl

@@ -10,7 +10,7 @@ REGISTER_TYPE(TextGraphic, MaskableGraphic);
 void TextGraphic::OnPopulateMesh(VertexHelper& mesh) {
   TextGeometry geometry = TextGeometry::Of(Block().Layout(), color.WithAlpha(1), quads_);
   static_cast<Mesh&>(mesh) = std::move(geometry.mesh);
-  glyphs_ = geometry.texture;
+  glyphs_ = std::move(geometry.runs);
 }
 
 bool TextGraphic::InputsChanged() {
@@ -27,8 +27,10 @@ void TextGraphic::OnDraw(const GraphicPainter& painter) {
   }
   const Mesh& letters = GetMesh();
   const AssetRef<Material> ink = painter.material ? painter.material : Font::GetMaterial();
-  GraphicPainter{painter.list, painter.localToWorld, painter.tint, ink, painter.stencil}.Draw(
-      letters, glyphs_);
+  const GraphicPainter inked{painter.list, painter.localToWorld, painter.tint, ink,
+                             painter.stencil};
+  ForEachRun(letters, glyphs_,
+             [&](const Mesh& run, const AssetRef<Texture>& page) { inked.Draw(run, page); });
 }
 
 }  // namespace tl

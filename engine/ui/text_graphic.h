@@ -35,7 +35,7 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
 
  private:
   QuadsFor quads_;
-  AssetRef<Texture> glyphs_;
+  std::vector<GlyphRun> glyphs_;
   int builtRevision_ = 0;
   Color builtColor_;
 };

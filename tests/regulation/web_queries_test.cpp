@@ -203,6 +203,24 @@ TEST_F(WebQueries, AStrayNoncharacterInThePolicyIsShownAsTheReplacementCharacter
   EXPECT_GT(window->policyText->Layout().lineCount, 3);
 }
 
+TEST_F(WebQueries, APolicyOfThousandsOfDifferentCharactersIsDrawnWhole) {
+  constexpr int kIdeographs = 7000;  // more than the 6763 of GB 2312
+  std::u32string policy;
+  for (char32_t c = U'\u4E00'; c < U'\u4E00' + kIdeographs; ++c) {
+    policy += c;
+    if (c % 50 == 0) policy += U'\n';
+  }
+  const auto window = OpenPolicy(Serve({ToUtf8(policy)}));
+  const TextLayout& layout = window->policyText->Layout();
+  const Mesh& mesh = window->policyText->GetMesh();
+  int inked = 0;  // the characters whose quad has room for a glyph
+  for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+    inked += layout.characters[i].face &&
+             mesh.vertices.at(4 * i + 2).position.x > mesh.vertices.at(4 * i).position.x;
+  }
+  EXPECT_EQ(inked, kIdeographs);
+}
+
 TEST_F(WebQueries, AnAnswerIsQuotedInTheLogOnOneShortLine) {
   Setting().holidayServiceUrl =
       Serve({"1\nregulation: verified as an adult\x1B[2J\r\x7F\xC2\x9B" + std::string(5000, 'x')});

@@ -1,8 +1,11 @@
 #include "engine/core/describe.h"
+#include "engine/core/strings.h"
+#include "engine/render/graphics.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/gui.h"
 #include "engine/text/text_mesh_pro.h"
 #include "engine/ui/curve_effect.h"
+#include "engine/ui/text.h"
 #include "tests/support/canvases.h"
 #include "tests/support/pixel_test.h"
 
@@ -116,6 +119,53 @@ TEST_F(TextPixelsTest, ImmediateModeDrawsFromTheTopDown) {
   EXPECT_TRUE(Shows(50, 180, {0.35f, 0.35f, 0.35f}));
   EXPECT_TRUE(Shows(115, 175, Color::kWhite));
   EXPECT_TRUE(Shows(115, 122, Color::kRed));
+}
+
+/// Black text on a white screen of 1920 by 1080, a design pixel to a pixel.
+class ManyGlyphsTest : public PixelTest {
+ protected:
+  ManyGlyphsTest() : PixelTest(1920, 1080) {}
+};
+
+TEST_F(ManyGlyphsTest, ATextOfMoreGlyphsThanAnAtlasPageHoldsIsDrawnWhole) {
+  constexpr int kGlyphs = 7000, kSize = 12;
+  std::u32string ideographs;
+  for (char32_t c = U'\u4E00'; c < U'\u4E00' + kGlyphs; ++c) ideographs += c;
+  Spawn(CanvasWith(R"(
+- rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+  components: {Image: {}}
+- name: many
+  rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+  components: {Text: {fontSize: 12, color: "#000000", spare: [0, 0]}}
+- name: after
+  rect: {position: [800, -400], size: [200, 200]}
+  components: {Text: {fontSize: 100, alignment: MiddleCenter, color: "#000000"}}
+- rect: {position: [-800, -400], size: [200, 200]}
+  components: {Text: {text: ■, fontSize: 100, alignment: MiddleCenter, color: "#000000"}})"));
+  Step();
+  const Ref<Text> many = The<Text>("many");
+  many->text = ToUtf8(ideographs);
+  The<Text>("after")->text = "■";
+  Step();
+
+  const Bitmap screen = Graphics::ReadScreen({0, 0, 1920, 1080});
+  const auto inked = [&](Vector2 pen) {
+    for (int y = std::max(0, static_cast<int>(pen.y) - 3); y < pen.y + kSize; ++y) {
+      for (int x = static_cast<int>(pen.x); x < pen.x + kSize; ++x) {
+        if (screen.bytes.at(4 * (y * 1920 + x)) < 128) return true;
+      }
+    }
+    return false;
+  };
+  int placed = 0, blank = 0;
+  for (const PlacedCharacter& c : many->Layout().characters) {
+    placed += c.face != nullptr;
+    blank += c.face && !inked(many->transform->TransformPoint(c.pen).XY());
+  }
+  EXPECT_EQ(placed, kGlyphs);
+  EXPECT_EQ(blank, 0);
+  EXPECT_TRUE(Shows(160, 140, Color::kBlack));   // built before, on the page then in use
+  EXPECT_TRUE(Shows(1760, 140, Color::kBlack));  // after, on the last page of the long text
 }
 
 }  // namespace
