@@ -3,10 +3,15 @@
 # nothing of the list is installed yet. It must say what to run as root, and install nothing.
 # usage: install_packages_test.sh INSTALLER
 set -euo pipefail
-installer=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# A copy that the other account can read, wherever the checkout lies, with the list beside it.
+mkdir "$work/cmake"
+cp "$1" "$work/cmake/"
+cp "$(dirname "$1")/../packages.txt" "$work/"
+chmod -R a+rX "$work/cmake" "$work/packages.txt"
+installer=$work/cmake/$(basename "$1")
 
 # A PATH with the shell's tools and two stand-ins, and no sudo on it.
 mkdir "$work/bin"
