@@ -37,18 +37,14 @@ void LevelPageRow::Awake() {
         {this, [this, i] { OnTapped(slots_[i].levelIndex); }});
     slots_.push_back({page->GetComponent<LevelPage>()});
   }
+  // Hidden, it may as well redraw: so it follows the progress for as long as it exists.
+  ProgressData::Changed->Add(this, &LevelPageRow::ShowProgressAgain);
 }
 
 void LevelPageRow::OnEnable() {
   RuvoBehaviour::OnEnable();
   shown_.reset();
   ShowProgressAgain();  // the progress may have changed
-  ProgressData::Changed->Add(this, &LevelPageRow::ShowProgressAgain);
-}
-
-void LevelPageRow::OnDisable() {
-  RuvoBehaviour::OnDisable();
-  ProgressData::Changed->Remove(this, &LevelPageRow::ShowProgressAgain);
 }
 
 void LevelPageRow::ShowProgressAgain() {

@@ -25,7 +25,6 @@ class LevelPageRow : public RuvoBehaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void LateUpdate() override;
 
  private:

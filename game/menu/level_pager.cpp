@@ -48,15 +48,15 @@ void LevelPager::Describe(Type<LevelPager>& type) {
       .Method("SyncScrollbars", &Self::SyncScrollbars);
 }
 
-void LevelPager::OnEnable() {
-  RuvoBehaviour::OnEnable();
-  Refresh();
+void LevelPager::Awake() {
+  RuvoBehaviour::Awake();
+  // Hidden, it may as well redraw: so it follows the progress for as long as it exists.
   ProgressData::Changed->Add(this, &LevelPager::UpdatePlayButton);
 }
 
-void LevelPager::OnDisable() {
-  RuvoBehaviour::OnDisable();
-  ProgressData::Changed->Remove(this, &LevelPager::UpdatePlayButton);
+void LevelPager::OnEnable() {
+  RuvoBehaviour::OnEnable();
+  Refresh();
 }
 
 void LevelPager::Update() {

@@ -48,8 +48,8 @@ class LevelPager : public RuvoBehaviour {
   static void Describe(Type<LevelPager>& type);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
 
  private:

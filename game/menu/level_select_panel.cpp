@@ -57,18 +57,14 @@ void LevelSelectPanel::Describe(Type<LevelSelectPanel>& type) {
 void LevelSelectPanel::Awake() {
   UIElementBase::Awake();
   homePosition = content->LocalPosition();
+  // Hidden, it may as well redraw: so it follows the progress for as long as it exists.
+  ProgressData::Changed->Add(this, &LevelSelectPanel::UpdateContinueButton);
 }
 
 void LevelSelectPanel::OnEnable() {
   UIElementBase::OnEnable();
   started = false;
   UpdateContinueButton();
-  ProgressData::Changed->Add(this, &LevelSelectPanel::UpdateContinueButton);
-}
-
-void LevelSelectPanel::OnDisable() {
-  UIElementBase::OnDisable();
-  ProgressData::Changed->Remove(this, &LevelSelectPanel::UpdateContinueButton);
 }
 
 void LevelSelectPanel::UpdateContinueButton() {

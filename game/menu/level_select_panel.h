@@ -44,7 +44,6 @@ class LevelSelectPanel : public UIElementBase {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
  private:
