@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,16 @@ class FileStore {
   /// folder, or when something that is not a plain file has its name. It finds out by trying, and
   /// leaves nothing behind.
   virtual void CheckWritable(const std::string& name) = 0;
+
+  /// Held while a file is read and then written as one step: no other program that takes the same
+  /// lock reads the file for a write, or writes it, until the lock is gone.
+  class Lock {
+   public:
+    virtual ~Lock() = default;
+  };
+  /// Waits a short while at most for another holder to let go, then throws, naming the file. A
+  /// store that only this program sees has nothing to lock against, and gives none.
+  virtual std::unique_ptr<Lock> LockFor(const std::string& name) = 0;
 };
 
 }  // namespace tl

@@ -1,14 +1,17 @@
 #include "platform/desktop/folder_file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/resource_file.h"
 
@@ -87,6 +90,21 @@ void CheckNoOtherThing(const std::string& path) {
   }
 }
 
+/// How long a save waits for another copy of the game to finish its own, at most, and how often it
+/// looks in the meantime. A save holds the lock for one read and one write.
+constexpr auto kLockWait = std::chrono::seconds(1);
+constexpr auto kLockLook = std::chrono::milliseconds(2);
+
+/// An advisory lock on an open folder, let go as the descriptor closes.
+class FolderLock final : public FileStore::Lock {
+ public:
+  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+  ~FolderLock() override { close(descriptor_); }
+
+ private:
+  int descriptor_;
+};
+
 }  // namespace
 
 std::optional<std::string> FolderFileStore::Read(const std::string& name) {
@@ -151,6 +169,31 @@ void FolderFileStore::ClearDraftsOf(const std::string& name) {
       fs::remove(entry.path(), error);
     }
   }
+}
+
+std::unique_ptr<FileStore::Lock> FolderFileStore::LockFor(const std::string& name) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  const int descriptor = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOTDIR) throw std::runtime_error("the data folder " + folder_ + " is a file");
+    throw std::system_error(errno, std::generic_category(), folder_);
+  }
+  const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(kLockLook);
+    } else if (errno != EINTR) {
+      const int reason = errno;
+      close(descriptor);
+      // A file system that keeps no locks lets the save go on as it would have without them.
+      if (reason != EWOULDBLOCK) return nullptr;
+      throw std::runtime_error(PathOf(name) +
+                               ": another copy of the game is saving and has not "
+                               "finished within a second");
+    }
+  }
+  return std::make_unique<FolderLock>(descriptor);
 }
 
 }  // namespace tl

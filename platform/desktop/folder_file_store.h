@@ -19,6 +19,8 @@ class FolderFileStore final : public FileStore {
   void Replace(const std::string& name, const std::string& contents) override;
   std::string SetAside(const std::string& name) override;
   void CheckWritable(const std::string& name) override;
+  /// One lock for the whole folder, held on the folder itself, so that it leaves nothing behind.
+  std::unique_ptr<Lock> LockFor(const std::string& name) override;
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 

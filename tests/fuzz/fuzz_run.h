@@ -38,6 +38,7 @@ class MemoryFileStore final : public FileStore {
   void Replace(const std::string& name, const std::string& contents) override;
   std::string SetAside(const std::string& name) override;
   void CheckWritable(const std::string& /*name*/) override {}
+  std::unique_ptr<Lock> LockFor(const std::string& /*name*/) override { return nullptr; }
 };
 
 /// A run of the engine with the devices that reading outside data needs: a log that keeps what it

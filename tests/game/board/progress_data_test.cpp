@@ -135,6 +135,7 @@ class CutDisk final : public FileStore {
   }
   std::string SetAside(const std::string& name) override { return disk_.SetAside(name); }
   void CheckWritable(const std::string& name) override { disk_.CheckWritable(name); }
+  std::unique_ptr<Lock> LockFor(const std::string& name) override { return disk_.LockFor(name); }
 
   int writesLeft = 1000;
 
