@@ -4,7 +4,6 @@
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
 #include "engine/services/number_text.h"
-#include "engine/services/stored_map.h"
 
 namespace tl::PlayerPrefs {
 namespace {
@@ -42,6 +41,10 @@ float GetFloat(std::string_view key, float fallback) {
 }
 
 void SetFloat(std::string_view key, float value) { Values().Set(key, Codec<float>::Write(value)); }
+
+void JoinString(std::string_view key, StoredMap::TextJoin join, std::function<void()> kept) {
+  Values().Update(key, StoredMap::OfText(std::move(join)), std::move(kept));
+}
 
 bool HasKey(std::string_view key) { return Values().Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { Values().Erase(key); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/static.h"
+#include "engine/services/stored_map.h"
 
 /// The settings store. A getter gives `fallback` when the key is absent or holds another kind.
 namespace tl::PlayerPrefs {
@@ -17,6 +18,10 @@ int GetInt(std::string_view key, int fallback = 0);
 void SetInt(std::string_view key, int value);
 float GetFloat(std::string_view key, float fallback = 0);
 void SetFloat(std::string_view key, float value);
+
+/// Has each save from now on join the key's text with what the file holds there by then, until
+/// one keeps it, and then calls `kept`. Until then a read of the key gives what the file holds.
+void JoinString(std::string_view key, StoredMap::TextJoin join, std::function<void()> kept);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

@@ -1,5 +1,7 @@
 #include "engine/services/stored_map.h"
 
+#include <vector>
+
 #include "engine/core/debug.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -14,44 +16,71 @@ constexpr float kSecondsBetweenLooks = 0.5f;
 }  // namespace
 
 StoredMap::StoredMap(std::string file) : file_(std::move(file)) {
-  TakeInOrSetAside();
+  try {
+    TakeInOrSetAside();
+  } catch (const std::runtime_error& error) {
+    Debug::LogError("{}", error.what());
+  }
   changedOutside_ = false;
 }
 
 const Node* StoredMap::Find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
+  if (const auto change = changes_.find(key); change != changes_.end() && !change->second.join) {
+    return change->second.value ? &*change->second.value : nullptr;
+  }
+  const auto found = stored_.find(key);
+  return found == stored_.end() ? nullptr : &found->second;
 }
 
 void StoredMap::Set(std::string_view key, Node value) {
-  values_.insert_or_assign(std::string(key), std::move(value));
-  unflushed_.emplace(key);
+  changes_.insert_or_assign(std::string(key), Change{std::move(value), nullptr, nullptr});
 }
 
 void StoredMap::Erase(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) unflushed_.emplace(key);
+  if (Find(key)) changes_.insert_or_assign(std::string(key), Change{});
 }
 
 void StoredMap::Clear() {
-  for (const auto& entry : values_) unflushed_.insert(entry.first);
-  values_.clear();
+  for (const auto& entry : stored_) changes_.insert_or_assign(entry.first, Change{});
+  for (auto& entry : changes_) entry.second = Change{};
+}
+
+void StoredMap::Update(std::string_view key, Join join, std::function<void()> kept) {
+  changes_.insert_or_assign(std::string(key),
+                            Change{std::nullopt, std::move(join), std::move(kept)});
+}
+
+StoredMap::Join StoredMap::OfText(TextJoin join) {
+  return [join = std::move(join)](const Node* stored) {
+    const bool text = stored && stored->GetKind() == Node::Kind::Text;
+    return Node(Node::Kind::Text, join(text ? std::optional(stored->AsText()) : std::nullopt));
+  };
 }
 
 bool StoredMap::Flush() {
-  if (unflushed_.empty()) return true;
-  if (!TakeInOrSetAside()) return false;
-
-  Node map(Node::Kind::Map);
-  for (const auto& [key, value] : values_) map.Set(key, value);
-  const std::string contents = WriteJson(map) + "\n";
+  if (changes_.empty()) return true;
   try {
-    if (contents != lastSeen_) Device<FileStore>::Get().Replace(file_, contents);
+    FileStore& files = Device<FileStore>::Get();
+    const std::unique_ptr<FileStore::Lock> lock = files.LockFor(file_);
+    TakeInOrSetAside();
+    Values joined = Joined();
+    Node map(Node::Kind::Map);
+    for (const auto& [key, value] : joined) map.Set(key, value);
+    std::string contents = WriteJson(map) + "\n";
+    if (contents != lastSeen_) files.Replace(file_, contents);
+    stored_ = std::move(joined);
+    lastSeen_ = std::move(contents);
   } catch (const std::runtime_error& error) {
-    Debug::LogError("Not saved: {}", error.what());
+    LogFailure(error.what());
     return false;
   }
-  lastSeen_ = contents;
-  unflushed_.clear();
+  lastFailure_.clear();
+  std::vector<std::function<void()>> kept;
+  for (auto& entry : changes_) {
+    if (entry.second.kept) kept.push_back(std::move(entry.second.kept));
+  }
+  changes_.clear();
+  for (const auto& call : kept) call();
   return true;
 }
 
@@ -90,20 +119,17 @@ void StoredMap::TakeInFile() {
   if (contents) {
     const Node map = ParseJson(*contents);
     if (!map.IsMap()) throw DataError("not a JSON object");
-    std::erase_if(values_, [this](const auto& entry) { return !unflushed_.contains(entry.first); });
-    for (const Node& value : map.AsMap()) {
-      if (!unflushed_.contains(value.Key())) values_[value.Key()] = value;
-    }
+    stored_.clear();
+    for (const Node& value : map.AsMap()) stored_.insert_or_assign(value.Key(), value);
     changedOutside_ = true;
   }
   lastSeen_ = std::move(contents);
 }
 
-bool StoredMap::TakeInOrSetAside() {
+void StoredMap::TakeInOrSetAside() {
   std::string damage;
   try {
-    TakeInFile();
-    return true;
+    return TakeInFile();
   } catch (const std::runtime_error& error) {
     damage = error.what();
   }
@@ -111,11 +137,31 @@ bool StoredMap::TakeInOrSetAside() {
     const std::string place = Device<FileStore>::Get().SetAside(file_);
     Debug::LogError("{} is damaged ({}); it is kept as {}", file_, damage, place);
     lastSeen_.reset();
-    return true;
   } catch (const std::runtime_error& error) {
-    Debug::LogError("{} is damaged ({}) and in the way: {}", file_, damage, error.what());
-    return false;
+    throw std::runtime_error(
+        fmt::format("{} is damaged ({}) and in the way: {}", file_, damage, error.what()));
   }
+}
+
+StoredMap::Values StoredMap::Joined() const {
+  Values joined = stored_;
+  for (const auto& [key, change] : changes_) {
+    if (change.join) {
+      const auto found = stored_.find(key);
+      joined.insert_or_assign(key, change.join(found == stored_.end() ? nullptr : &found->second));
+    } else if (change.value) {
+      joined.insert_or_assign(key, *change.value);
+    } else {
+      joined.erase(key);
+    }
+  }
+  return joined;
+}
+
+void StoredMap::LogFailure(const std::string& why) {
+  if (why == lastFailure_) return;
+  Debug::LogError("Not saved: {}", why);
+  lastFailure_ = why;
 }
 
 }  // namespace tl

@@ -17,6 +17,11 @@ class NSUbiquitousKeyValueStore {
   std::optional<std::string> StringForKey(std::string_view key) const;
   void SetString(std::string_view value, std::string_view key);
   void RemoveObjectForKey(std::string_view key) { values_.Erase(key); }
+  /// Has each synchronisation from now on join the key's text with what the devices have stored
+  /// there by then, until one keeps it, and then calls `kept`. Until then the key reads as stored.
+  void JoinString(std::string_view key, StoredMap::TextJoin join, std::function<void()> kept) {
+    values_.Update(key, StoredMap::OfText(std::move(join)), std::move(kept));
+  }
   /// Takes in what the other devices have written by now, and writes this one's changes. False
   /// when they could not be written.
   bool Synchronize() {

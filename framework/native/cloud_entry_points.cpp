@@ -22,4 +22,8 @@ bool icloudHasString(const char* key) { return RuvoViewCtl::getInstance().icloud
 
 void icloudDeleteString(const char* key) { RuvoViewCtl::getInstance().icloudDeleteString(key); }
 
+void icloudJoinString(const char* key, IcloudJoin join) {
+  RuvoViewCtl::getInstance().icloudJoinString(key, join);
+}
+
 bool icloudSynchronize() { return RuvoViewCtl::getInstance().icloudSynchronize(); }

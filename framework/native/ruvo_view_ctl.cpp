@@ -1,5 +1,8 @@
 #include "framework/native/ruvo_view_ctl.h"
 
+#include <cstdlib>
+#include <memory>
+
 #include "engine/core/application.h"
 #include "engine/services/native_messages.h"
 #include "engine/services/notification_center.h"
@@ -42,6 +45,21 @@ bool RuvoViewCtl::icloudHasString(const std::string& key) const {
 
 void RuvoViewCtl::icloudDeleteString(const std::string& key) {
   if (keyStore) keyStore->RemoveObjectForKey(key);
+  icloudSynchronize();
+}
+
+void RuvoViewCtl::icloudJoinString(const std::string& key, IcloudJoin join) {
+  // The change is the caller's until the store lets go of the last copy of these.
+  const std::shared_ptr<void> context(join.context, join.release);
+  if (!keyStore) return;
+  keyStore->JoinString(
+      key,
+      [context, answer = join.join](const std::optional<std::string>& stored) {
+        const std::unique_ptr<char, void (*)(void*)> text(
+            answer(stored ? stored->c_str() : nullptr, context.get()), std::free);
+        return std::string(text ? text.get() : "");
+      },
+      [context, kept = join.kept] { kept(context.get()); });
   icloudSynchronize();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/alert_view.h"
 #include "engine/services/view_controller.h"
+#include "framework/native/cloud_entry_points.h"
 
 namespace tl {
 
@@ -21,6 +22,8 @@ class RuvoViewCtl final : public UIViewController, public UIAlertViewDelegate {
   std::string icloudGetString(const std::string& key, const std::string& defaultValue) const;
   bool icloudHasString(const std::string& key) const;
   void icloudDeleteString(const std::string& key);
+  /// Joined into what the store holds at once, and at each later synchronisation until kept.
+  void icloudJoinString(const std::string& key, IcloudJoin join);
   bool icloudSynchronize();
   void ubiquitousKeyValueStoreDidChange(const NSNotification& notification);
 

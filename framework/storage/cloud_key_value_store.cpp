@@ -1,6 +1,7 @@
 #include "framework/storage/cloud_key_value_store.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/application.h"
@@ -15,6 +16,19 @@ namespace {
 Static<bool> initialised;
 
 bool OnPhone() { return Application::Platform() == RuntimePlatform::IPhonePlayer; }
+
+/// A join on its way through the native store, which calls back with it as its context.
+struct Joining {
+  std::function<std::string(const std::optional<std::string>&)> join;
+  std::function<void()> kept;
+
+  static char* Join(const char* stored, void* context) {
+    const auto& joining = *static_cast<Joining*>(context);
+    return strdup(joining.join(stored ? std::optional<std::string>(stored) : std::nullopt).c_str());
+  }
+  static void Kept(void* context) { static_cast<Joining*>(context)->kept(); }
+  static void Release(void* context) { delete static_cast<Joining*>(context); }
+};
 
 }  // namespace
 
@@ -56,6 +70,16 @@ void DeleteString(const std::string& key) {
   if (!OnPhone()) return;
   Debug::Log("Cloud store deletes {}", key);
   icloudDeleteString(key.c_str());
+}
+
+void JoinString(const std::string& key,
+                std::function<std::string(const std::optional<std::string>&)> join,
+                std::function<void()> kept) {
+  if (!OnPhone()) return;
+  if (!Initialised()) Debug::LogError("The cloud store was written before it was initialised");
+  Debug::Log("Cloud store joins {}", key);
+  icloudJoinString(key.c_str(), {&Joining::Join, &Joining::Kept, &Joining::Release,
+                                 new Joining{std::move(join), std::move(kept)}});
 }
 
 bool Synchronize() { return !OnPhone() || icloudSynchronize(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 /// The game's side of the phone's shared key-value store. On any other platform it is inert: writes
@@ -18,6 +20,12 @@ void SaveString(const std::string& key, const std::string& value);
 bool HasString(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback);
 void DeleteString(const std::string& key);
+/// Joins what `join` makes of the stored text (none when there is none) into the store at once,
+/// and again at each synchronisation until one keeps it; `kept` is then called. Until then the key
+/// reads as the devices stored it.
+void JoinString(const std::string& key,
+                std::function<std::string(const std::optional<std::string>&)> join,
+                std::function<void()> kept);
 /// Takes in what other devices have written by now, and writes what is not yet written. False when
 /// that failed. Off the phone it does nothing, and so never fails.
 bool Synchronize();

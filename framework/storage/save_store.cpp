@@ -49,6 +49,18 @@ void SaveStore::SetBool(std::string_view key, bool value, bool useCloud) {
   SetString(key, BoolText(value), useCloud);
 }
 
+void SaveStore::JoinString(std::string_view key, TextJoin join, std::function<void()> kept,
+                           bool useCloud) {
+  const std::string built = BuildKey(key);
+  if (TakesCloudRoute(useCloud)) {
+    Log("Cloud join " + built);
+    CloudKeyValueStore::JoinString(built, std::move(join), std::move(kept));
+  } else {
+    PlayerPrefs::JoinString(built, std::move(join), std::move(kept));
+    Log("Preferences join " + built);
+  }
+}
+
 std::string SaveStore::GetString(std::string_view key, std::string_view fallback, bool useCloud) {
   const std::string built = BuildKey(key);
   const bool cloud = TakesCloudRoute(useCloud);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,15 @@ class SaveStore {
   static void SetInt(std::string_view key, int value, bool useCloud = true);
   static void SetFloat(std::string_view key, float value, bool useCloud = true);
   static void SetBool(std::string_view key, bool value, bool useCloud = true);
+
+  /// What a join makes of the stored text, or of none.
+  using TextJoin = std::function<std::string(const std::optional<std::string>& stored)>;
+  /// Sets the key to what `join` makes of the text stored there at the moment of each write, as
+  /// one step with it, so that no other copy's save falls between and none is written over. A
+  /// failed write keeps the join for the next; once a write keeps it, `kept` is called. Until
+  /// then a read of the key gives what the store holds.
+  static void JoinString(std::string_view key, TextJoin join, std::function<void()> kept,
+                         bool useCloud = true);
 
   static std::string GetString(std::string_view key, std::string_view fallback,
                                bool useCloud = true);

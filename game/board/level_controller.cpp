@@ -128,7 +128,15 @@ void LevelController::UnlockNext() {
 }
 
 void LevelController::SaveResult(int value) {
-  ProgressData::Instance().SaveLevelResult(levelIndex, *grid, value);
+  ProgressData& progress = ProgressData::Instance();
+  // Saved again unchanged, it would write this copy's old flips over those of another copy that
+  // has played the level since.
+  if (value == 0 ||
+      (progress.IsSolved(levelIndex) && ProgressData::RecordOf(*grid, shown) == shown)) {
+    return;
+  }
+  progress.SaveLevelResult(levelIndex, *grid, value);
+  shown = progress.GetRecord(levelIndex);
 }
 
 }  // namespace tl

@@ -6,6 +6,7 @@
 #include "engine/scene/mono_behaviour.h"
 #include "game/board/entrance.h"
 #include "game/board/level_grid.h"
+#include "game/board/level_record.h"
 
 namespace tl {
 
@@ -104,6 +105,7 @@ class LevelController : public MonoBehaviour {
   void ShowSolvedState();
   void ResetCardClicks();
   void UnlockNext();
+  /// Saves the board where it is not what this copy read or last saved, as after a win.
   void SaveResult(int value);
 
   // level_controller_tutorial.cpp
@@ -118,6 +120,7 @@ class LevelController : public MonoBehaviour {
   std::vector<std::string> levelNames;
   std::shared_ptr<LevelGrid> grid = std::make_shared<LevelGrid>();
   bool solved = false;
+  LevelRecord shown;               // the level's record as its board was set up or last saved
   std::vector<CellPath> pathList;  // what the last search reached
 
   Ref<BoardInput> tutorialInput;

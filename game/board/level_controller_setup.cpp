@@ -40,6 +40,7 @@ bool HasSamePieces(const CellArray& level, const CellArray& saved) {
 void LevelController::SetupLevel(Entrance entrance, bool restarting) {
   solved = false;
   const bool fromRecord = LoadLevel(restarting);
+  shown = ProgressData::Instance().GetRecord(levelIndex);
   if (!grid->Cells() || !BuildBoard(!fromRecord, levelIndex, entrance)) RefuseLevel();
   RefreshYearLabels();
   PlayLevelMusic();

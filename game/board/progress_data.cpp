@@ -1,6 +1,7 @@
 #include "game/board/progress_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/counted.h"
 #include "engine/core/debug.h"
@@ -17,6 +18,18 @@ namespace tl {
 namespace {
 
 Static<std::optional<ProgressData>> instance;
+
+/// The count of the game after `game`. The largest count stays: no count may wrap to one that
+/// the other copies would take for a store that lost its progress.
+int NextGame(int game) { return game == std::numeric_limits<int>::max() ? game : game + 1; }
+
+/// A stored unlocked level, where it is one; `where` names it in the warning where it is not.
+std::optional<int> SoundUnlocked(const std::string& text, std::string_view where) {
+  const std::optional<int> stored = TryParseInt(text);
+  if (stored && *stored >= 0 && *stored <= ProgressData::levelCount) return stored;
+  Debug::LogWarning("the stored {} is '{}', which is no level; the records stand in", where, text);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -35,25 +48,32 @@ void ProgressData::Reset() {
 }
 
 void ProgressData::Load() {
-  Stored stored = ReadStored();
-  game_ = stored.game;
-  unlocked = stored.unlocked;
-  records = std::move(stored.records);
+  Adopt(ReadStored());
   playedHere_.clear();
+  newGameHere_ = false;
 }
 
 void ProgressData::Save() {
-  TakeInStored();
-  Write();
+  const State before = Current();
+  SaveStore::JoinString(
+      kProgressKey,
+      [this](const std::optional<std::string>& stored) { return JoinForWrite(stored); },
+      [this] { Kept(); });
+  if (SaveStore::Save()) {
+    // Once the progress is kept whole under its own key, an older save's keys only mislead.
+    for (const char* older : {kGameKey, kRecordsKey, kUnlockedKey}) SaveStore::DeleteKey(older);
+  }
+  if (Current() != before) Changed->Raise();
 }
 
 void ProgressData::ResetAndSave() {
   SaveStore::Synchronize();
   const int stored = ReadStored().game;
   Reset();
-  game_ = std::max(game_, stored) + 1;
+  game_ = NextGame(std::max(game_, stored));
   playedHere_.clear();
-  Write();
+  newGameHere_ = true;
+  Save();
 }
 
 void ProgressData::Unlock(int index) { unlocked = std::min(std::max(unlocked, index), levelCount); }
@@ -65,7 +85,9 @@ int ProgressData::ReloadUnlocked() {
 
 bool ProgressData::TakeInStored() {
   SaveStore::Synchronize();
-  if (!Join(ReadStored())) return false;
+  State joined = Joined(ReadStored());
+  if (joined == Current()) return false;
+  Adopt(std::move(joined));
   Changed->Raise();
   return true;
 }
@@ -83,89 +105,141 @@ std::optional<CellArray> ProgressData::SavedGrid(int index) const {
 void ProgressData::SaveLevelResult(int index, const LevelGrid& grid, int value) {
   if (value == 0) return;
   Debug::Log("saving level {} with the result {}", index, value);
-
   LevelRecord& record = records.at(static_cast<std::size_t>(index));
+  record = RecordOf(grid, std::move(record));
   playedHere_.insert(index);
+  Save();
+}
+
+LevelRecord ProgressData::RecordOf(const LevelGrid& grid, LevelRecord record) {
   const bool fits = grid.Width() == LevelRecord::kColumns && grid.Height() == LevelRecord::kRows;
   record.grid = fits ? Flatten(grid.cells) : std::vector<int>{};
   record.solved = true;
-  // The flips of cards beyond the slots are not kept.
+  // The flips of cards beyond the slots are not kept; the slots after the last card keep theirs.
   const std::size_t count = std::min(grid.cardVisuals.size(), LevelRecord::kCardSlots);
   for (std::size_t slot = 0; slot < count; ++slot) {
     record.cardIds[slot] = grid.cardVisuals[slot].id;
     record.cardStates[slot] = grid.cardVisuals[slot].visual->flipState;
   }
-  Save();
+  return record;
 }
 
 CellArray ProgressData::Unflatten(std::vector<int> values) {
   return CellArray(LevelRecord::kColumns, LevelRecord::kRows, std::move(values));
 }
 
-/// Nothing that this copy has played since it last saved is lost. Within one game, the store adds
-/// the levels won elsewhere, with their boards, and the furthest unlocked level. A new game begun
-/// elsewhere replaces the rest of this one.
-bool ProgressData::Join(Stored stored) {
-  if (stored.game < game_) return false;  // the store has yet to take this copy's new game
-  const bool newGame = stored.game > game_;
-  bool changed = false;
+/// Nothing that this copy has played since a write last kept it is lost. Within one game, the
+/// store adds the levels won elsewhere, with their boards, and the furthest unlocked level. A new
+/// game begun elsewhere replaces the rest of this one, and one begun here replaces what the store
+/// holds. A store of a lower count has lost its progress, and what it has won since is joined as
+/// in one game.
+ProgressData::State ProgressData::Joined(State stored) const {
+  State joined = std::move(stored);
+  if (joined.game > game_) {
+    for (const int index : playedHere_) {
+      joined.records.at(static_cast<std::size_t>(index)) = GetRecord(index);
+      joined.unlocked = std::max(joined.unlocked, std::min(index + 1, levelCount));
+    }
+    return joined;
+  }
+  joined.game = game_;
+  if (newGameHere_) {
+    joined.unlocked = unlocked;
+    joined.records = records;
+    return joined;
+  }
   for (std::size_t index = 0; index < records.size(); ++index) {
-    LevelRecord& theirs = stored.records[index];
-    const bool mine = playedHere_.contains(static_cast<int>(index));
-    if (mine || theirs == records[index] || (!newGame && !theirs.solved)) continue;
-    records[index] = std::move(theirs);
-    changed = true;
+    LevelRecord& theirs = joined.records[index];
+    if (playedHere_.contains(static_cast<int>(index)) || !theirs.solved) theirs = records[index];
   }
-  if (newGame) {
-    game_ = stored.game;
-    for (const int index : playedHere_) stored.unlocked = std::max(stored.unlocked, index + 1);
-  }
-  if (newGame ? stored.unlocked != unlocked : stored.unlocked > unlocked) {
-    unlocked = std::min(stored.unlocked, levelCount);
-    changed = true;
-  }
-  return changed;
+  joined.unlocked = std::max(joined.unlocked, unlocked);
+  return joined;
 }
 
-/// On the cloud store each key is a write of its own. A new game counts first: cut short after
-/// that, it is lost whole. A win keeps its record before the unlocked level: cut short after that,
-/// the record proves the level unlocked.
-void ProgressData::Write() {
-  SaveStore::SetInt(kGameKey, game_);
-  SaveStore::SetString(kRecordsKey, JsonArrayHelper::ToJson(records));
-  SaveStore::SetInt(kUnlockedKey, unlocked);
-  if (SaveStore::Save()) playedHere_.clear();
+void ProgressData::Adopt(State state) {
+  if (state.game > game_) newGameHere_ = false;  // a newer game, begun elsewhere, stands
+  game_ = state.game;
+  unlocked = std::min(state.unlocked, levelCount);
+  records = std::move(state.records);
 }
 
-ProgressData::Stored ProgressData::ReadStored() const {
-  Stored stored;
-  const std::string game = SaveStore::GetString(kGameKey, "0");
-  stored.game = std::max(TryParseInt(game).value_or(0), 0);
+std::string ProgressData::JoinForWrite(const std::optional<std::string>& stored) {
+  Adopt(Joined(ReadStored(stored)));
+  return Text(Current());
+}
+
+void ProgressData::Kept() {
+  playedHere_.clear();
+  newGameHere_ = false;
+}
+
+std::string ProgressData::Text(const State& state) {
+  return fmt::format(R"({{"game":{},"unlocked":{},"records":{}}})", state.game, state.unlocked,
+                     JsonArrayHelper::ToJson(state.records));
+}
+
+ProgressData::State ProgressData::ReadStored() const {
+  const std::string text = SaveStore::GetString(kProgressKey, "");
+  return text.empty() ? ReadOlderSave() : ReadStored(text);
+}
+
+/// Part by part, so that one bad part costs none of the others.
+ProgressData::State ProgressData::ReadStored(const std::optional<std::string>& text) const {
+  State stored;
   stored.records.assign(recordCount, LevelRecord::Empty());
-  ReadStoredRecords(stored.records);
+  if (!text) return stored;
+  try {
+    const Node progress = ParseJson(*text);
+    if (!progress.IsMap()) throw DataError("it is not a JSON object");
+    // A number's JSON is its digits, and that of any other kind is no number.
+    if (const Node* game = progress.Find("game")) {
+      const std::optional<int> count = TryParseInt(WriteJson(*game));
+      if (count && *count >= 0) {
+        stored.game = *count;
+      } else {
+        Debug::LogWarning("the stored '{}' counts {} games", kProgressKey, WriteJson(*game));
+      }
+    }
+    if (const Node* records = progress.Find("records")) ReadRecords(*records, stored.records);
+    if (const Node* level = progress.Find("unlocked")) {
+      const std::string where = fmt::format("'{}' unlocked level", kProgressKey);
+      stored.unlocked = SoundUnlocked(WriteJson(*level), where).value_or(0);
+    }
+  } catch (const DataError& error) {
+    Debug::LogWarning("the stored '{}' cannot be read: {}", kProgressKey, error.what());
+  }
   // What the records prove stands in, should the stored number be of no use or fall short.
   for (int index = 0; index < levelCount; ++index) {
-    if (stored.records[static_cast<std::size_t>(index)].solved) stored.unlocked = index + 1;
+    if (stored.records[static_cast<std::size_t>(index)].solved) {
+      stored.unlocked = std::max(stored.unlocked, index + 1);
+    }
   }
-  stored.unlocked = std::max(stored.unlocked, ReadStoredUnlocked().value_or(0));
   return stored;
 }
 
-std::optional<int> ProgressData::ReadStoredUnlocked() const {
-  const std::string text = SaveStore::GetString(kUnlockedKey, "");
-  if (text.empty()) return std::nullopt;
-  const std::optional<int> stored = TryParseInt(text);
-  if (stored && *stored >= 0 && *stored <= levelCount) return stored;
-  Debug::LogWarning("the stored '{}' is '{}', which is no level; the records stand in",
-                    kUnlockedKey, text);
-  return std::nullopt;
+/// An older save keeps the count, the records and the unlocked level under keys of their own.
+ProgressData::State ProgressData::ReadOlderSave() const {
+  State stored = ReadStored(std::nullopt);
+  stored.game = std::max(TryParseInt(SaveStore::GetString(kGameKey, "0")).value_or(0), 0);
+  if (const std::string text = SaveStore::GetString(kRecordsKey, ""); !text.empty()) {
+    try {
+      ReadRecords(ParseJson(text), stored.records);
+    } catch (const DataError& error) {
+      Debug::LogWarning("the stored '{}' cannot be read: {}", kRecordsKey, error.what());
+    }
+  }
+  for (int index = 0; index < levelCount; ++index) {
+    if (stored.records[static_cast<std::size_t>(index)].solved) stored.unlocked = index + 1;
+  }
+  if (const std::string text = SaveStore::GetString(kUnlockedKey, ""); !text.empty()) {
+    const std::string where = fmt::format("'{}'", kUnlockedKey);
+    stored.unlocked = std::max(stored.unlocked, SoundUnlocked(text, where).value_or(0));
+  }
+  return stored;
 }
 
 /// Field by field, so that one bad one costs neither the rest of its record nor the other records.
-void ProgressData::ReadStoredRecords(std::vector<LevelRecord>& into) const try {
-  const std::string text = SaveStore::GetString(kRecordsKey, "");
-  if (text.empty()) return;
-  const Node list = ParseJson(text);
+void ProgressData::ReadRecords(const Node& list, std::vector<LevelRecord>& into) {
   const std::vector<Node>& stored = list.AsList();
   if (stored.size() != into.size()) {
     Debug::LogWarning("'{}' holds {}, not {}", kRecordsKey, Counted(stored.size(), "record"),
@@ -182,8 +256,6 @@ void ProgressData::ReadStoredRecords(std::vector<LevelRecord>& into) const try {
       Debug::LogWarning("record {} of '{}' is left out: {}", index, kRecordsKey, error.what());
     }
   }
-} catch (const DataError& error) {
-  Debug::LogWarning("the stored '{}' cannot be read: {}", kRecordsKey, error.what());
 }
 
 }  // namespace tl

@@ -72,7 +72,7 @@ TEST_F(DataFolder, ThePlayersOwnFilesOutlastTwoStartsAndTheSaves) {
 
   auto found = Listing();
   ASSERT_TRUE(found.contains("settings.json"));
-  EXPECT_NE(found.extract("settings.json").mapped().find("\"Unlocked\":\"1\""), std::string::npos);
+  EXPECT_NE(found.extract("settings.json").mapped().find(R"(\"unlocked\":1)"), std::string::npos);
   EXPECT_EQ(found, players);
 }
 

@@ -129,7 +129,7 @@ class FailingDisk : public Player {
     NewGame();
     Solve();
     const std::string saved = OnDisk();
-    ASSERT_NE(saved.find("\"Unlocked\":\"1\""), std::string::npos) << saved;
+    ASSERT_NE(saved.find(R"(\"unlocked\":1)"), std::string::npos) << saved;
 
     Mending disk{breakTheDisk()};
     Next();

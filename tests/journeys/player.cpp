@@ -7,7 +7,6 @@
 #include "engine/core/strings.h"
 #include "engine/input/base_raycaster.h"
 #include "engine/render/camera.h"
-#include "framework/storage/save_store.h"
 #include "framework/windows/window_manager.h"
 #include "game/board/level_controller.h"
 #include "game/board/progress_data.h"
@@ -144,7 +143,8 @@ void Player::TapCard(int id) {
 
 void Player::Unlock(int levels) {
   Relaunch();
-  SaveStore::SetInt(ProgressData::kUnlockedKey, levels);
+  ProgressData::Instance().Unlock(levels);
+  ProgressData::Instance().Save();
   Launch();
 }
 

@@ -19,11 +19,13 @@ bool SameRecords(const ProgressData& a, const ProgressData& b) {
 
 }  // namespace
 
-/// The stored records of the levels, as the progress loads them at launch. Every record it keeps is
-/// sound, and saving and loading again changes nothing.
+/// The stored progress, as it loads at launch: an object is the progress whole, and anything else
+/// the records of an older save. Every record it keeps is sound, and saving and loading again
+/// changes nothing.
 void ReadProgressRecords(std::string_view input) {
   FuzzRun run;
-  SaveStore::SetString(ProgressData::kRecordsKey, input);
+  const bool whole = input.starts_with('{');
+  SaveStore::SetString(whole ? ProgressData::kProgressKey : ProgressData::kRecordsKey, input);
   ProgressData loaded = ProgressData::Instance();
   for (int index = 0; index < ProgressData::recordCount; ++index) {
     const LevelRecord& record = loaded.GetRecord(index);

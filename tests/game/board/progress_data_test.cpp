@@ -30,6 +30,30 @@ class Progress : public EngineTest {
     Data().SaveLevelResult(index, grid, 1);
     return grid.cells;
   }
+
+  /// All the records, as the store keeps them.
+  static std::string RecordsText() {
+    std::vector<LevelRecord> all;
+    for (int index = 0; index < ProgressData::recordCount; ++index) {
+      all.push_back(Data().GetRecord(index));
+    }
+    return JsonArrayHelper::ToJson(all);
+  }
+
+  /// Stores progress in place of what is stored: as an older save did, under keys of their own,
+  /// or as one value, where `unlocked` is JSON.
+  static void Store(bool older, const std::string& records, const std::string& unlocked) {
+    SaveStore::DeleteKey(ProgressData::kProgressKey);
+    if (older) {
+      SaveStore::SetString(ProgressData::kRecordsKey, records);
+      SaveStore::SetString(ProgressData::kUnlockedKey, unlocked);
+    } else {
+      SaveStore::SetString(
+          ProgressData::kProgressKey,
+          fmt::format(R"({{"game":0,"unlocked":{},"records":{}}})", unlocked, records));
+    }
+    SaveStore::Save();
+  }
 };
 
 TEST_F(Progress, AWinSurvivesARelaunchOnEitherStore) {
@@ -52,22 +76,27 @@ TEST_F(Progress, AWinSurvivesARelaunchOnEitherStore) {
   }
 }
 
-TEST_F(Progress, AnUnusableUnlockedValueGivesWayToTheRecords) {
+TEST_F(Progress, AnUnusableUnlockedValueGivesWayToTheRecordsInEitherForm) {
   Win(2);
-  for (const char* stored : {"many", "-1", "32", "99999999999"}) {
-    SaveStore::SetString(ProgressData::kUnlockedKey, stored);
-    log.warnings.clear();
-    Relaunch();
-    EXPECT_EQ(Data().ReloadUnlocked(), 3) << stored;
-    EXPECT_FALSE(log.warnings.empty());
+  const std::string records = RecordsText();
+  const std::pair<bool, std::vector<std::string>> forms[] = {
+      {true, {"many", "-1", "32", "99999999999"}},
+      {false, {R"("many")", R"("3")", "-1", "32", "99999999999", "[3]"}}};
+  for (const auto& [older, values] : forms) {
+    for (const std::string& stored : values) {
+      Store(older, records, stored);
+      log.warnings.clear();
+      Relaunch();
+      EXPECT_EQ(Data().ReloadUnlocked(), 3) << stored << (older ? " in an older save" : "");
+      EXPECT_FALSE(log.warnings.empty()) << stored;
+    }
   }
 }
 
-TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
+TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItselfInEitherForm) {
   Win(0);
   const LevelRecord won = Data().GetRecord(0);
-  const std::string all = SaveStore::GetString(ProgressData::kRecordsKey, "");
-  const std::string good = all.substr(1, all.find('}'));
+  const std::string good = JsonArrayHelper::ToJson(won);
   std::string oddFlip = "[7";  // a flip that is neither front nor back would show one face
   for (std::size_t slot = 1; slot < LevelRecord::kCardSlots; ++slot) oddFlip += ",0";
   oddFlip += "]";
@@ -97,29 +126,31 @@ TEST_F(Progress, ABadFieldCostsOnlyItselfAndABadRecordOnlyItself) {
     stored += std::regex_replace(good, value, "\"" + std::string(field) + "\":" + bad) + ",";
   }
   stored += "5," + good + "]";
-  SaveStore::SetString(ProgressData::kRecordsKey, stored);
-  log.warnings.clear();
-  Relaunch();
+  for (const bool older : {true, false}) {
+    Store(older, stored, "0");
+    log.warnings.clear();
+    Relaunch();
 
-  for (std::size_t index = 0; index < std::size(cases); ++index) {
-    const auto& [field, bad, drop] = cases[index];
-    LevelRecord kept = won;
-    drop(kept);
-    EXPECT_EQ(Data().GetRecord(static_cast<int>(index)), kept) << field << " " << bad;
-    const std::string named = "level " + std::to_string(index) + ": '" + field + "'";
-    EXPECT_TRUE(std::ranges::any_of(log.warnings, [&](const std::string& line) {
-      return line.find(named) != line.npos;
-    })) << named;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+      const auto& [field, bad, drop] = cases[index];
+      LevelRecord kept = won;
+      drop(kept);
+      EXPECT_EQ(Data().GetRecord(static_cast<int>(index)), kept) << field << " " << bad;
+      const std::string named = "level " + std::to_string(index) + ": '" + field + "'";
+      EXPECT_TRUE(std::ranges::any_of(log.warnings, [&](const std::string& line) {
+        return line.find(named) != line.npos;
+      })) << named;
+    }
+    const int afterCases = static_cast<int>(std::size(cases));
+    EXPECT_EQ(Data().GetRecord(afterCases), LevelRecord::Empty());
+    EXPECT_EQ(Data().GetRecord(afterCases + 1), won);
+    EXPECT_FALSE(Data().IsSolved(31));
+    EXPECT_EQ(log.warnings.size(), std::size(cases) + 2);  // and the list's length
+
+    Store(older, "[{", "1");
+    Relaunch();
+    EXPECT_EQ(Data().ReloadUnlocked(), older ? 1 : 0) << "an unreadable value is lost whole";
   }
-  const int afterCases = static_cast<int>(std::size(cases));
-  EXPECT_EQ(Data().GetRecord(afterCases), LevelRecord::Empty());
-  EXPECT_EQ(Data().GetRecord(afterCases + 1), won);
-  EXPECT_FALSE(Data().IsSolved(31));
-  EXPECT_EQ(log.warnings.size(), std::size(cases) + 2);  // and the list's length
-
-  SaveStore::SetString(ProgressData::kRecordsKey, "[{");
-  Relaunch();
-  EXPECT_EQ(Data().ReloadUnlocked(), 1);
 }
 
 /// A disk that takes so many writes, then no more: what a kill in mid-save leaves on the disk.
@@ -165,7 +196,7 @@ TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsToldAndLostWholeOrKeptWhole) {
     SaveStore::SaveFailed->Add([&] { ++failures; });
     disk.writesLeft = writes;
     Win(4);
-    EXPECT_EQ(failures, writes < 2 ? 1 : 0) << "a save cut after " << writes << " writes";
+    EXPECT_EQ(failures, writes == 0 ? 1 : 0) << "a save cut after " << writes << " writes";
     run.reset();  // killed: its last flush is cut short too
     TakeErrors();
     disk.writesLeft = 1000;
