@@ -87,7 +87,7 @@ TEST_F(DataFolder, AFolderThatTakesNoSavesIsToldOnceAtTheStartAndPlayGoesOn) {
             "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden und geht verloren.");
   const std::string said = TakeErrors();
   EXPECT_NE(said.find(dataFolder), std::string::npos) << said;
-  EXPECT_NE(said.find("Not a directory"), std::string::npos) << said;
+  EXPECT_NE(said.find("is a file"), std::string::npos) << said;
 
   Tap("Acknowledge");
   EXPECT_EQ(ShownMessage(), "");
@@ -96,7 +96,8 @@ TEST_F(DataFolder, AFolderThatTakesNoSavesIsToldOnceAtTheStartAndPlayGoesOn) {
   Next();
   EXPECT_EQ(Level(), 1);
   EXPECT_FALSE(ModalPopup::IsShowing()) << "each failed save told the player again";
-  EXPECT_NE(TakeErrors(), "");
+  EXPECT_EQ(TakeErrors(), "Not saved: the data folder " + dataFolder + " is a file\n")
+      << "not said once, or not as it is";
 
   Launch();
   EXPECT_NE(ShownMessage(), "") << "the next run did not tell the player";

@@ -5,7 +5,6 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "game/board/progress_data.h"
 #include "platform/desktop/desktop_devices.h"
 #include "tests/journeys/player.h"
+#include "tests/support/full_disk.h"
 
 namespace tl {
 namespace {
@@ -156,15 +156,8 @@ class FailingDisk : public Player {
 
 TEST_F(FailingDisk, AFullDiskIsToldOnceAndCostsNoWinOnceThereIsRoomAgain) {
   PlaySecondLevelWhile([] {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{16, limit.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    return [limit, handler] {
-      setrlimit(RLIMIT_FSIZE, &limit);
-      std::signal(SIGXFSZ, handler);
-    };
+    const auto full = std::make_shared<FullDisk>();
+    return [full] { full->Mend(); };
   });
 }
 

@@ -142,7 +142,7 @@ void Player::TapCard(int id) {
 }
 
 void Player::Unlock(int levels) {
-  Relaunch();
+  Launch();  // on the phone, the game's start readies the cloud store
   ProgressData::Instance().Unlock(levels);
   ProgressData::Instance().Save();
   Launch();

@@ -1,97 +1,20 @@
 // Two copies of the game over one store, as a player's two devices share the cloud store, or two
 // windows share one data folder: neither undoes what the other has won.
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <optional>
 
-#include "engine/run.h"
+#include "engine/services/player_prefs.h"
+#include "engine/services/ubiquitous_store.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/storage/cloud_key_value_store.h"
-#include "game/board/level_file_loader.h"
-#include "game/board/level_grid.h"
 #include "game/board/progress_data.h"
 #include "game/cards/card_visual.h"
 #include "game/menu/level_page.h"
-#include "platform/desktop/desktop_devices.h"
+#include "tests/journeys/other_copy.h"
 #include "tests/journeys/player.h"
+#include "tests/support/full_disk.h"
 
 namespace tl {
 namespace {
-
-/// The other copy, in a process of its own. It wins levels as its board does, through the
-/// progress alone, and steps no frame, so it never hears of what the player's copy saves: all
-/// that it knows of that comes from the store as it saves.
-class OtherCopy {
- public:
-  OtherCopy(const std::string& dataFolder, RuntimePlatform platform) {
-    int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
-    child_ = fork();
-    if (child_ < 0) throw std::runtime_error("no fork");
-    if (child_ == 0) {
-      close(toChild[1]);
-      close(fromChild[0]);
-      Serve(dataFolder, platform, toChild[0], fromChild[1]);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    to_ = toChild[1];
-    from_ = fromChild[0];
-    Ask('s');
-  }
-
-  ~OtherCopy() {
-    Ask('q');
-    close(to_);
-    close(from_);
-    int status = 0;
-    waitpid(child_, &status, 0);
-  }
-
-  /// Wins the level with card 2 on its front or its back, and saves it.
-  void Win(int index, bool flipped) { Ask(static_cast<char>(flipped ? 'A' + index : 'a' + index)); }
-
- private:
-  void Ask(char what) {
-    char answer = 0;
-    if (write(to_, &what, 1) != 1 || read(from_, &answer, 1) != 1 || answer != what) {
-      throw std::runtime_error(std::string("the other copy did not do ") + what);
-    }
-  }
-
-  [[noreturn]] static void Serve(const std::string& dataFolder, RuntimePlatform platform, int in,
-                                 int out) {
-    DesktopDevices machine(dataFolder, false, platform);
-    machine.profile.resourceFolders = {PROJECT_ROOT "/resources"};
-    {
-      Run run;
-      machine.Provide();
-      run.Begin();
-      CloudKeyValueStore::Init("App", "OnCloudChanged");
-      ProgressData& progress = ProgressData::Instance();
-      for (char what = 0; read(in, &what, 1) == 1 && what != 'q';) {
-        if (what != 's') {
-          const bool flipped = what < 'a';
-          const int index = what - (flipped ? 'A' : 'a');
-          const LevelGrid grid = LevelFileLoader::Parse(LevelFileLoader::LevelNames().at(index));
-          grid.FindVisual(2)->flipState = flipped ? CardVisual::kFlipped : CardVisual::kFront;
-          // As the board does on a win; on a board won before, it only saves the flips.
-          if (!progress.IsUnlocked(index + 1) && progress.ReloadUnlocked() < index + 1) {
-            progress.Unlock(index + 1);
-          }
-          progress.SaveLevelResult(index, grid, 1);
-        }
-        if (write(out, &what, 1) != 1) break;
-      }
-    }
-    const char done = 'q';
-    if (write(out, &done, 1) != 1) std::_Exit(1);
-    std::_Exit(0);
-  }
-
-  pid_t child_ = -1;
-  int to_ = -1, from_ = -1;
-};
 
 class TwoCopies : public Player, public testing::WithParamInterface<RuntimePlatform> {
  protected:
@@ -108,10 +31,25 @@ class TwoCopies : public Player, public testing::WithParamInterface<RuntimePlatf
   static bool ContinueOffered() {
     return GameObject::Find("Continue")->GetComponent<CanvasGroup>()->interactable;
   }
+  std::string DataFolder() const { return folder + "/data"; }
+  /// The store's file on this route.
+  std::string StoreFile() const {
+    return GetParam() == RuntimePlatform::Desktop ? PlayerPrefs::kFile
+                                                  : NSUbiquitousKeyValueStore::kFile;
+  }
+  /// After both copies have quit, which levels are won, and how far they are unlocked.
+  std::string WonAfterARelaunch() {
+    Launch();
+    std::string won;
+    for (int index = 0; index < ProgressData::levelCount; ++index) {
+      if (ProgressData::Instance().IsSolved(index)) won += std::to_string(index) + " ";
+    }
+    return won + "unlocked " + std::to_string(ProgressData::Instance().ReloadUnlocked());
+  }
 };
 
 TEST_P(TwoCopies, EachKeepsTheOthersWinsAndALevelKeepsTheFlipsOfWhoPlayedItLast) {
-  OtherCopy other(folder + "/data", GetParam());
+  OtherCopy other(DataFolder(), GetParam());
   Launch();
   EXPECT_FALSE(ContinueOffered());
   Tap("Levels");
@@ -147,7 +85,7 @@ TEST_P(TwoCopies, EachKeepsTheOthersWinsAndALevelKeepsTheFlipsOfWhoPlayedItLast)
 }
 
 TEST_P(TwoCopies, ANewGameIsNotUndoneByACopyThatHasNotHeardOfIt) {
-  OtherCopy other(folder + "/data", GetParam());
+  OtherCopy other(DataFolder(), GetParam());
   other.Win(0, false);
   other.Win(1, false);
   Launch();
@@ -164,6 +102,90 @@ TEST_P(TwoCopies, ANewGameIsNotUndoneByACopyThatHasNotHeardOfIt) {
   Launch();
   EXPECT_FALSE(ProgressData::Instance().IsSolved(0));
   EXPECT_EQ(ProgressData::Instance().ReloadUnlocked(), 2);
+}
+
+TEST_P(TwoCopies, AFailedSaveHidesNoLaterWinOfTheOtherAndTheQuitKeepsBoth) {
+  std::optional<OtherCopy> other(std::in_place, DataFolder(), GetParam());
+  Unlock(2);  // the second and the third level open, and neither won
+  {
+    FullDisk full;
+    OpenLevel(1);
+    Solve();
+    EXPECT_TRUE(ProgressData::Instance().IsSolved(1));
+  }
+  EXPECT_NE(TakeErrors().find("Not saved"), std::string::npos);
+  other->Win(2, false);
+  Wait(1);
+  EXPECT_TRUE(ProgressData::Instance().IsSolved(2)) << "the other copy's win is not heard of";
+  EXPECT_EQ(ProgressData::Instance().ReloadUnlocked(), 3);
+  other.reset();
+  EXPECT_EQ(WonAfterARelaunch(), "1 2 unlocked 3");
+}
+
+TEST_P(TwoCopies, AStoreThatLostItsProgressIsJoinedAndNotLeftUnheard) {
+  std::optional<OtherCopy> other(std::in_place, DataFolder(), GetParam());
+  other->Win(0, false);
+  Launch();
+  NewGame();  // the game's count is 1 from now on
+  Solve();
+  GoHome();
+  other.reset();
+  // The progress is lost on the way, and a copy that starts on nothing wins from the start.
+  fileStore.Replace(StoreFile(), "{}");
+  other.emplace(DataFolder(), GetParam());
+  other->Win(0, true);
+  other->Win(1, false);
+  Wait(1);
+  EXPECT_TRUE(ProgressData::Instance().IsSolved(1)) << "the store of a lower count is unheard";
+  EXPECT_EQ(FlipOfCardTwo(0), CardVisual::kFlipped);
+  Continue();
+  EXPECT_EQ(Level(), 2);
+  Solve();
+  GoHome();
+  other->Win(1, true);
+  other.reset();
+  EXPECT_EQ(WonAfterARelaunch(), "0 1 2 unlocked 3");
+  EXPECT_EQ(FlipOfCardTwo(1), CardVisual::kFlipped);
+}
+
+TEST_P(TwoCopies, ABoardLeftAsItWasWonKeepsTheFlipsThatTheOtherCopyMadeSince) {
+  std::optional<OtherCopy> other(std::in_place, DataFolder(), GetParam());
+  Launch();
+  NewGame();
+  Solve();
+  other->Win(0, true);
+  Wait(1);
+  Next();
+  other.reset();
+  Launch();
+  EXPECT_EQ(FlipOfCardTwo(0), CardVisual::kFlipped);
+}
+
+// Each save of one copy falls wholly before or after the other's: held in the middle of its save,
+// the other copy keeps this one waiting, and what it writes is seen whole or not at all.
+TEST_P(TwoCopies, NoSaveFallsBetweenTheOthersTakeInAndItsWrite) {
+  std::optional<OtherCopy> other(std::in_place, DataFolder(), GetParam());
+  Unlock(2);
+  other->TakeIn();
+  other->WinWhile(1, 1, [] { WinAsTheBoardDoes(2, false); });
+  other.reset();
+  EXPECT_EQ(WonAfterARelaunch(), "1 2 unlocked 3");
+}
+
+TEST_P(TwoCopies, NoCopySeesHalfOfANewGame) {
+  std::optional<OtherCopy> other(std::in_place, DataFolder(), GetParam());
+  Launch();
+  NewGame();
+  Solve();
+  Next();
+  Solve();
+  GoHome();
+  other->TakeIn();
+  other->NewGameWhile(2, [] { ProgressData::Instance().TakeInStored(); });
+  EXPECT_FALSE(ProgressData::Instance().IsSolved(0));
+  WinAsTheBoardDoes(0, false);
+  other.reset();
+  EXPECT_EQ(WonAfterARelaunch(), "0 unlocked 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEitherStore, TwoCopies,

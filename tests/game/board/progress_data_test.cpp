@@ -1,5 +1,6 @@
 #include "game/board/progress_data.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/device.h"
@@ -174,6 +175,20 @@ class CutDisk final : public FileStore {
   FileStore& disk_;
 };
 
+TEST_F(Progress, ANewGameOverTheLargestCountStartsAfreshAndOverflowsNothing) {
+  Win(0);
+  SaveStore::DeleteKey(ProgressData::kProgressKey);
+  SaveStore::SetString(ProgressData::kRecordsKey, RecordsText());
+  SaveStore::SetString(ProgressData::kGameKey, "2147483647");
+  SaveStore::Save();
+  Relaunch();
+  EXPECT_TRUE(Data().IsSolved(0));
+  Data().ResetAndSave();
+  Relaunch();
+  EXPECT_FALSE(Data().IsSolved(0));
+  EXPECT_EQ(Data().ReloadUnlocked(), 0);
+}
+
 class CutProgress : public Progress {
  protected:
   void ProvideDevices() override {
@@ -207,6 +222,19 @@ TEST_F(CutProgress, AWinCutShortOnTheCloudStoreIsToldAndLostWholeOrKeptWhole) {
     EXPECT_TRUE(Data().IsSolved(3)) << writes;
     EXPECT_EQ(Data().ReloadUnlocked(), kept ? 5 : 4) << "after " << writes << " writes";
   }
+}
+
+TEST_F(CutProgress, SavesThatFailOnTheCloudStoreLogNoMoreThanOneErrorEach) {
+  profile.platform = RuntimePlatform::IPhonePlayer;
+  Relaunch();
+  CloudKeyValueStore::Init("App", "OnChange");
+  disk.writesLeft = 0;
+  constexpr int kSaves = 3;
+  for (int index = 0; index < kSaves; ++index) Win(index);
+  const std::string errors = TakeErrors();
+  const auto logged = std::count(errors.begin(), errors.end(), '\n');
+  EXPECT_GE(logged, 1);
+  EXPECT_LE(logged, kSaves) << errors;
 }
 
 }  // namespace
