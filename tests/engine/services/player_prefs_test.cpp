@@ -2,10 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace tl {
 namespace {
@@ -85,6 +87,42 @@ TEST_F(PlayerPrefsTest, SavingKeepsWhatAnotherCopyOfTheGameWrote) {
   fileStore.Replace(PlayerPrefs::kFile, R"({"mine":5,"theirs":2})");
   PlayerPrefs::Save();
   EXPECT_EQ(OnDisk(), "{\"mine\":1,\"theirs\":2}\n");
+}
+
+TEST_F(PlayerPrefsTest, AJoinIsMadeAfreshAtEachWriteFromWhatTheFileHoldsUntilOneKeepsIt) {
+  int kept = 0;
+  PlayerPrefs::JoinString(
+      "wins",
+      [](const std::optional<std::string>& stored) { return stored.value_or("") + "mine "; },
+      [&kept] { ++kept; });
+  fileStore.Replace(PlayerPrefs::kFile, R"({"wins":"theirs "})");
+  {
+    FullDisk full;
+    EXPECT_FALSE(PlayerPrefs::Save());
+  }
+  EXPECT_NE(TakeErrors().find("Not saved"), std::string::npos);
+  PlayerPrefs::TakeInOutsideChanges();
+  EXPECT_EQ(PlayerPrefs::GetString("wins"), "theirs ") << "a failed save hides what is stored";
+
+  fileStore.Replace(PlayerPrefs::kFile, R"({"wins":"theirs later "})");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(OnDisk(), "{\"wins\":\"theirs later mine \"}\n");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(PlayerPrefsTest, ASaveWaitsAMomentAtMostForAnotherCopysAndTheNextSaveMakesUpForIt) {
+  PlayerPrefs::SetInt("a", 1);
+  {
+    const auto otherCopySaving = fileStore.LockFor(PlayerPrefs::kFile);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_NE(TakeErrors().find("another copy of the game is saving"), std::string::npos);
+    EXPECT_EQ(OnDisk(), "no file");
+  }
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(OnDisk(), "{\"a\":1}\n");
 }
 
 }  // namespace
