@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <map>
 #include <set>
 
 #include "engine/services/file_store.h"
@@ -9,8 +12,10 @@ namespace tl {
 /// Keeps the player's files in one folder, which is made when the first is written. Only the
 /// player's own account can read them. The folder may be one of the player's own: the store
 /// touches nothing in it but the files that it is asked for and its own drafts of them, and those
-/// only while they are plain files. A folder, link or pipe of such a name is left where it is, and
-/// no save is made over it.
+/// only while they are plain files. A file's name may be a link to a plain file that the player
+/// keeps elsewhere: that file is read and saved, through its own drafts beside it, and the link
+/// stays. Where a folder, a pipe or a link that leads nowhere has such a name, it is left where it
+/// is, and no save is made over it.
 class FolderFileStore final : public FileStore {
  public:
   explicit FolderFileStore(std::string folder) : folder_(std::move(folder)) {}
@@ -26,11 +31,26 @@ class FolderFileStore final : public FileStore {
 
  private:
   /// The first time that a name is asked for, clears away the drafts of it that saves left when
-  /// they never finished, as when the game was killed in one.
+  /// they never finished, as when the game was killed in one: in the folder, and beside the file
+  /// that a link of the name leads to.
   void ClearDraftsOf(const std::string& name);
+
+  /// Where a file lies and when it last changed, to tell whether it is still the one seen.
+  struct Seen {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    time_t changed;
+    long changedNanoseconds;
+
+    static Seen Of(const struct stat& found);
+    bool operator==(const Seen&) const = default;
+  };
 
   std::string folder_;
   std::set<std::string, std::less<>> cleared_;  // the names whose drafts are gone
+  // The names set aside by a copy, as a link named their file, and that file as it was then.
+  std::map<std::string, Seen, std::less<>> setAside_;
 };
 
 }  // namespace tl

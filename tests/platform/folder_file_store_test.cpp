@@ -40,10 +40,23 @@ class PlayersFolder : public testing::Test {
     }
   }
 
-  std::set<std::string> Listing() const {
+  std::set<std::string> Listing(const std::string& of) const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(of)) names.insert(entry.path().filename());
     return names;
+  }
+  std::set<std::string> Listing() const { return Listing(folder); }
+
+  /// Mounts a folder read-only over itself, in a view of the file system that only this test
+  /// sees; false where the test has not the right to make one.
+  static bool MountReadOnly(const std::string& at) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return false;
+    }
+    EXPECT_EQ(mount(at.c_str(), at.c_str(), nullptr, MS_BIND, nullptr), 0);
+    EXPECT_EQ(mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    return true;
   }
 
   std::string folder;
@@ -86,7 +99,7 @@ TEST_F(PlayersFolder, AFolderThatTakesNoFilesIsFoundOutAtOnceWithTheReason) {
   const struct {
     std::string folder, reason;
   } kCases[] = {
-      {folder + "/notes.txt", "Not a directory"},
+      {folder + "/notes.txt", "the data folder " + folder + "/notes.txt is a file"},
       {folder + "/notes.txt/throughline", "Not a directory"},
       {"/proc/throughline", "No such file or directory"},
       {"/proc/self", "No such file or directory"},
@@ -95,6 +108,8 @@ TEST_F(PlayersFolder, AFolderThatTakesNoFilesIsFoundOutAtOnceWithTheReason) {
     const std::string said = WhyNotWritable(each.folder);
     EXPECT_NE(said.find(each.folder), std::string::npos) << said;
     EXPECT_NE(said.find(each.reason), std::string::npos) << said;
+    // No file of the game's is there: nothing is damaged, and nothing is set aside.
+    EXPECT_EQ(FolderFileStore(each.folder).Read("settings.json"), std::nullopt) << each.folder;
   }
   EXPECT_EQ(Listing(), std::set<std::string>{"notes.txt"});
   EXPECT_EQ(ReadWholeFile(folder + "/notes.txt"), "notes.txt");
@@ -108,18 +123,19 @@ TEST_F(PlayersFolder, WhatIsNotAPlainFileOfTheNameIsLeftAsItIsAndTakesNoSave) {
   const struct {
     std::string thing;
     std::function<void(const std::string& at)> make;
-    std::optional<std::string> read;
   } kCases[] = {
       {"a folder",
        [](const std::string& at) {
          fs::create_directory(at);
          std::ofstream(at + "/keep.txt") << "mine";
-       },
-       std::nullopt},
-      {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
-       std::nullopt},
-      {"a link", [](const std::string& at) { fs::create_symlink("notes.txt", at); }, "notes.txt"},
-      {"a link", [](const std::string& at) { fs::create_symlink("gone.json", at); }, std::nullopt},
+       }},
+      {"a pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a link",
+       [this](const std::string& at) {
+         fs::create_directory(folder + "/photos");
+         fs::create_symlink("photos", at);
+       }},
+      {"a link", [](const std::string& at) { fs::create_symlink("gone.json", at); }},
   };
   for (const auto& each : kCases) {
     const std::string at = folder + "/settings.json";
@@ -131,7 +147,7 @@ TEST_F(PlayersFolder, WhatIsNotAPlainFileOfTheNameIsLeftAsItIsAndTakesNoSave) {
     EXPECT_EQ(said, at + " is " + each.thing + ", left as it is");
     EXPECT_THROW(store.Replace("settings.json", "{}\n"), std::runtime_error) << each.thing;
     EXPECT_THROW(store.SetAside("settings.json"), std::runtime_error) << each.thing;
-    EXPECT_EQ(store.Read("settings.json"), each.read) << each.thing;
+    EXPECT_EQ(store.Read("settings.json"), std::nullopt) << each.thing;
 
     EXPECT_EQ(Listing(), before) << each.thing;
     EXPECT_EQ(fs::symlink_status(at).type(), kind) << each.thing;
@@ -141,6 +157,86 @@ TEST_F(PlayersFolder, WhatIsNotAPlainFileOfTheNameIsLeftAsItIsAndTakesNoSave) {
     }
     fs::remove_all(at);
   }
+}
+
+/// The player keeps the file in a folder of their own, and the data folder has a link to it, or a
+/// link to a link to it.
+class LinkedFile : public PlayersFolder {
+ protected:
+  LinkedFile() {
+    fs::create_directories(data);
+    fs::create_directories(mine);
+    std::ofstream(file) << "old";
+    std::ofstream(mine + "/notes.txt") << "mine";
+  }
+
+  void LinkThrough(bool chain) const {
+    if (chain) fs::create_symlink(file, folder + "/chain.json");
+    fs::create_symlink(chain ? folder + "/chain.json" : file, link);
+  }
+
+  const std::string data = folder + "/data";
+  const std::string mine = folder + "/mine";
+  const std::string file = mine + "/settings.json";
+  const std::string link = data + "/settings.json";
+};
+
+TEST_F(LinkedFile, ASaveReachesTheFileThatTheLinkNamesThroughItsOwnDraftAndTheLinkStays) {
+  for (const bool chain : {false, true}) {
+    LinkThrough(chain);
+    // A draft that a killed save left beside the file.
+    std::ofstream(file + ".draft-q7Rx2B") << "half";
+    const fs::path named = fs::read_symlink(link);
+    FolderFileStore store(data);
+    EXPECT_EQ(store.Read("settings.json"), "old") << chain;
+    EXPECT_EQ(WhyNotWritable(data), "") << chain;
+
+    store.Replace("settings.json", "new");
+    EXPECT_EQ(ReadWholeFile(file), "new") << chain;
+    EXPECT_EQ(store.Read("settings.json"), "new") << chain;
+    EXPECT_TRUE(fs::is_symlink(link)) << chain;
+    EXPECT_EQ(fs::read_symlink(link), named) << chain;
+    EXPECT_EQ(Listing(mine), (std::set<std::string>{"notes.txt", "settings.json"})) << chain;
+    EXPECT_EQ(Listing(data), std::set<std::string>{"settings.json"}) << chain;
+
+    fs::remove(link);
+    fs::remove(folder + "/chain.json");
+    std::ofstream(file) << "old";
+  }
+}
+
+TEST_F(LinkedFile, AFolderOfTheFileThatTakesNoSavesIsFoundOutAndTheFileStaysWhole) {
+  LinkThrough(true);
+  if (!MountReadOnly(mine)) GTEST_SKIP() << "cannot make a view of the file system of its own here";
+  EXPECT_EQ(WhyNotWritable(data), file + ": Read-only file system");
+  FolderFileStore store(data);
+  EXPECT_THROW(store.Replace("settings.json", "new"), std::runtime_error);
+  umount2(mine.c_str(), MNT_DETACH);
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(Listing(mine), (std::set<std::string>{"notes.txt", "settings.json"}));
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(LinkedFile, ADamagedFileIsCopiedAsideBesideItAndTheNextSaveReplacesIt) {
+  LinkThrough(false);
+  std::ofstream(file + ".damaged") << "an older one";
+  FolderFileStore store(data);
+  EXPECT_EQ(store.SetAside("settings.json"), file + ".damaged2");
+  EXPECT_EQ(ReadWholeFile(file + ".damaged2"), "old");
+  EXPECT_EQ(ReadWholeFile(file + ".damaged"), "an older one");
+  EXPECT_TRUE(fs::is_symlink(link));
+  // Set aside, it is no file of the game's until it is saved, so it is set aside once.
+  EXPECT_EQ(store.Read("settings.json"), std::nullopt);
+
+  store.Replace("settings.json", "new");
+  EXPECT_EQ(store.Read("settings.json"), "new");
+  EXPECT_EQ(ReadWholeFile(file), "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  // Nor is what another program writes there afterwards hidden.
+  EXPECT_EQ(store.SetAside("settings.json"), file + ".damaged3");
+  std::ofstream(file) << "written again";
+  EXPECT_EQ(store.Read("settings.json"), "written again");
 }
 
 TEST_F(PlayersFolder, AFileIsSetAsideOnlyWhereNothingIsNotEvenALinkThatLeadsNowhere) {
@@ -154,15 +250,10 @@ TEST_F(PlayersFolder, AFileIsSetAsideOnlyWhereNothingIsNotEvenALinkThatLeadsNowh
 }
 
 TEST_F(PlayersFolder, AReadOnlyFolderIsFoundOutAtOnce) {
-  // Mounted read-only over itself, in a view of the file system that only this test sees: that
-  // takes the right to mount.
-  if (unshare(CLONE_NEWNS) != 0 ||
-      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+  Write("notes.txt");
+  if (!MountReadOnly(folder)) {
     GTEST_SKIP() << "cannot make a view of the file system of its own here";
   }
-  Write("notes.txt");
-  ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0);
-  ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
   EXPECT_EQ(WhyNotWritable(folder), folder + "/settings.json: Read-only file system");
   umount2(folder.c_str(), MNT_DETACH);
   EXPECT_EQ(Listing(), std::set<std::string>{"notes.txt"});
