@@ -21,7 +21,7 @@ class FileStore {
   virtual void Replace(const std::string& name, const std::string& contents) = 0;
 
   /// Moves the file to a name that nothing has, and says where it now lies. Only a plain file.
-  /// One that a link names is copied there instead, and is none until it is saved or changed.
+  /// One that a link names is copied there instead, and stays as it is for the next save.
   virtual std::string SetAside(const std::string& name) = 0;
 
   /// Throws when the file could not be replaced now, as in a folder that is read-only or is no

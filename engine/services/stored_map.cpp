@@ -134,9 +134,12 @@ void StoredMap::TakeInOrSetAside() {
     damage = error.what();
   }
   try {
-    const std::string place = Device<FileStore>::Get().SetAside(file_);
+    FileStore& files = Device<FileStore>::Get();
+    const std::string place = files.SetAside(file_);
     Debug::LogError("{} is damaged ({}); it is kept as {}", file_, damage, place);
-    lastSeen_.reset();
+    // Moved, it is none now. Copied, as where a link names it, it stays for the next write to
+    // replace, and reading it again must not set it aside again.
+    lastSeen_ = files.Read(file_);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(
         fmt::format("{} is damaged ({}) and in the way: {}", file_, damage, error.what()));

@@ -167,10 +167,6 @@ class FolderLock final : public FileStore::Lock {
 
 }  // namespace
 
-FolderFileStore::Seen FolderFileStore::Seen::Of(const struct stat& found) {
-  return {found.st_dev, found.st_ino, found.st_size, found.st_ctim.tv_sec, found.st_ctim.tv_nsec};
-}
-
 std::optional<std::string> FolderFileStore::Read(const std::string& name) {
   ClearDraftsOf(name);
   const std::string path = PathOf(name);
@@ -180,11 +176,6 @@ std::optional<std::string> FolderFileStore::Read(const std::string& name) {
   struct stat found {};
   if (stat(path.c_str(), &found) == 0 ? !S_ISREG(found.st_mode)
                                       : errno == ENOENT || errno == ENOTDIR) {
-    return std::nullopt;
-  }
-  // A file that a link names is set aside by a copy and stays where it is until the next save.
-  if (const auto aside = setAside_.find(name);
-      aside != setAside_.end() && aside->second == Seen::Of(found)) {
     return std::nullopt;
   }
   if (auto contents = ReadWholeFile(path)) return contents;
@@ -206,7 +197,6 @@ void FolderFileStore::Replace(const std::string& name, const std::string& conten
     throw std::system_error(reason, std::generic_category(), path);
   }
   SyncFolder(folder);
-  setAside_.erase(name);
 }
 
 std::string FolderFileStore::SetAside(const std::string& name) {
@@ -215,13 +205,7 @@ std::string FolderFileStore::SetAside(const std::string& name) {
   if (file != path) {
     // Moving the file that a link names would leave the link leading nowhere, and no save would
     // reach the player's place for the file again.
-    struct stat found {};
-    if (stat(file.c_str(), &found) != 0) {
-      throw std::system_error(errno, std::generic_category(), file);
-    }
-    std::string aside = CopyAside(file);
-    setAside_.insert_or_assign(name, Seen::Of(found));
-    return aside;
+    return CopyAside(file);
   }
   // Not over anything, a link that leads nowhere included.
   std::string aside = AsideName(path, 1);

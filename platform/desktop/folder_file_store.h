@@ -1,8 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
-#include <map>
 #include <set>
 
 #include "engine/services/file_store.h"
@@ -35,22 +32,8 @@ class FolderFileStore final : public FileStore {
   /// that a link of the name leads to.
   void ClearDraftsOf(const std::string& name);
 
-  /// Where a file lies and when it last changed, to tell whether it is still the one seen.
-  struct Seen {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    time_t changed;
-    long changedNanoseconds;
-
-    static Seen Of(const struct stat& found);
-    bool operator==(const Seen&) const = default;
-  };
-
   std::string folder_;
   std::set<std::string, std::less<>> cleared_;  // the names whose drafts are gone
-  // The names set aside by a copy, as a link named their file, and that file as it was then.
-  std::map<std::string, Seen, std::less<>> setAside_;
 };
 
 }  // namespace tl

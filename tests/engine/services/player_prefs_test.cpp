@@ -5,7 +5,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets/resource_file.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/full_disk.h"
 
@@ -59,6 +61,24 @@ TEST_F(PlayerPrefsTest, EveryDamagedFileIsKept) {
     EXPECT_EQ(fileStore.Read(PlayerPrefs::kFile + suffix), damage);
     EXPECT_EQ(OnDisk(), "{\"b\":2}\n");
   }
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileThatALinkNamesIsCopiedAsideOnceAndTheSaveGoesThrough) {
+  namespace fs = std::filesystem;
+  const std::string mine = folder + "/mine", file = mine + "/settings.json";
+  fs::create_directories(mine);
+  std::ofstream(file) << "{\"a\":";
+  fs::create_directories(fileStore.PathOf(""));
+  fs::create_symlink(file, fileStore.PathOf(PlayerPrefs::kFile));
+  Relaunch();
+  PlayerPrefs::SetInt("b", 2);
+  Wait(2);  // the store looks at the file four times
+  EXPECT_TRUE(PlayerPrefs::Save());
+
+  EXPECT_NE(TakeErrors().find("it is kept as " + file + ".damaged\n"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(file), "{\"b\":2}\n");
+  EXPECT_TRUE(fs::is_symlink(fileStore.PathOf(PlayerPrefs::kFile)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(mine), {}), 2) << "copied aside more than once";
 }
 
 TEST_F(PlayerPrefsTest, FullDiskLeavesTheOldFileWholeAndTheNextSaveMakesUpForIt) {
