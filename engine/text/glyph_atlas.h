@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <optional>
+#include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/assets/asset_ref.h"
 #include "engine/core/rect.h"
@@ -11,33 +13,59 @@ namespace tl {
 
 class Texture;
 class Typeface;
+struct DistanceField;
+struct PlacedCharacter;
 
-/// The distance fields of the glyphs in use, packed on one page. A full page is never enlarged or
-/// overwritten: a blank one takes its place, and it goes with the last text that was built on it.
-/// A text with more glyphs than a page holds lies on several, each of which it keeps.
+/// The distance fields of the glyphs in use, packed on pages that are never enlarged or
+/// overwritten. A glyph is built once and found again, by any text, for as long as its page is
+/// among the `kPagesKept` used last; a text keeps the pages that it lies on. Every character that
+/// a face lacks shares that face's one box.
 class GlyphAtlas {
  public:
+  /// Of 4 MiB each: room for some 8,000 ideographs.
+  static constexpr int kPagesKept = 6;
+
   struct Glyph {
     Rect area;  // in ems from the pen
     Rect uv;
+    AssetRef<Texture> page;  // none for a glyph without ink
   };
 
   static GlyphAtlas& Get();
 
   GlyphAtlas();
 
-  /// Adds the glyph, fine enough for a text of this size, if it is new. None when it has no room.
-  std::optional<Glyph> Find(Typeface& face, char32_t character, float fontSize);
+  /// The glyph, fine enough for a text of this size, built if it is new.
+  Glyph Find(Typeface& face, char32_t character, float fontSize);
 
-  const AssetRef<Texture>& Page() const { return page_; }
-  void TurnPage() { *this = GlyphAtlas(); }
+  /// Builds the new glyphs of a text on several threads at once, where there are enough of them
+  /// to be worth it. They go on the pages as `Find` would have put them.
+  void Prepare(std::span<const PlacedCharacter> characters);
+
+  /// The page that new glyphs go on.
+  const AssetRef<Texture>& Page() const { return pages_.back().texture; }
+
+  /// How many fields have been built, for a test to count.
+  int BuiltCount() const { return built_; }
 
  private:
-  std::optional<Glyph> Add(Typeface& face, char32_t character, float pixelsPerEm);
+  struct Shelves {
+    AssetRef<Texture> texture;
+    int x = 0, y = 0, shelfHeight = 0;  // the page fills shelf by shelf
+    std::uint64_t lastUse = 0;
+  };
+  using Key = std::tuple<Typeface*, char32_t, float>;
 
-  AssetRef<Texture> page_;
-  std::map<std::tuple<Typeface*, char32_t, float>, Glyph> glyphs_;
-  int x_ = 0, y_ = 0, shelfHeight_ = 0;  // the page fills shelf by shelf
+  /// Also says how fine the glyph is.
+  static std::pair<Key, float> KeyOf(Typeface& face, char32_t character, float fontSize);
+
+  Glyph Place(const DistanceField& field, float pixelsPerEm);
+  void OpenPage();
+
+  std::vector<Shelves> pages_;  // the last is open
+  std::map<Key, Glyph> glyphs_;
+  std::uint64_t uses_ = 0;
+  int built_ = 0;
 };
 
 }  // namespace tl

@@ -13,8 +13,8 @@ class Texture;
 /// Which characters of a text get a quad. Those without ink get an empty one at their place.
 enum class QuadsFor { Ink, EveryCharacter };
 
-/// The glyphs of a text that lie on one page of the atlas: the mesh's indices up to `end`, from the
-/// end of the run before.
+/// Glyphs of a text that follow each other on one page of the atlas: the mesh's indices up to
+/// `end`, from the end of the run before.
 struct GlyphRun {
   AssetRef<Texture> page;
   std::size_t end = 0;
@@ -24,8 +24,8 @@ struct GlyphRun {
 struct TextGeometry {
   /// Four vertices to a character: bottom-left, top-left, top-right, bottom-right.
   Mesh mesh;
-  /// In the order of the quads. Most texts lie on one page; one with more glyphs than a page
-  /// holds goes on over as many as it needs.
+  /// In the order of the quads. Most texts lie on one page; one whose glyphs lie on several has a
+  /// run each time it goes from one page to another.
   std::vector<GlyphRun> runs;
 
   /// `scale` leads from the layout's units to the mesh's.
@@ -33,8 +33,9 @@ struct TextGeometry {
                          float scale = 1);
 };
 
-/// Hands each run of a text's mesh to `draw`, with its page. The mesh may have been changed since
-/// it was built, as long as its triangles kept their order; the last run takes all that follows.
+/// Hands the runs of a text's mesh to `draw`, all those of a page together, with the page. The mesh
+/// may have been changed since it was built, as long as its triangles kept their order; the last
+/// run takes all that follows.
 void ForEachRun(const Mesh& mesh, std::span<const GlyphRun> runs,
                 const std::function<void(const Mesh&, const AssetRef<Texture>&)>& draw);
 

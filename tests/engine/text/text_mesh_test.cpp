@@ -1,5 +1,4 @@
 #include "engine/core/strings.h"
-#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_mesh_pro.h"
 #include "tests/support/engine_test.h"
 
@@ -34,25 +33,6 @@ TEST_F(TextMeshTest, AWarpLastsUntilTheTextChanges) {
   text->characterSpacing = 5;
   EXPECT_LT(text->GetMesh().vertices[0].position.y, 1);
   EXPECT_EQ(rebuilds, 2);
-}
-
-TEST_F(TextMeshTest, AFullAtlasPageGoesWithTheLastTextOnIt) {
-  const Ref<TextMeshPro> old = Make("old"), churning = Make("new");
-  old->ForceMeshUpdate();
-  const std::weak_ptr<Texture> first = GlyphAtlas::Get().Page();
-
-  std::u32string ideographs(40, U' ');
-  for (char32_t next = U'\u4E00'; GlyphAtlas::Get().Page() == first.lock();) {
-    ASSERT_LT(next, U'\u5600');
-    for (char32_t& c : ideographs) c = next++;
-    churning->text = ToUtf8(ideographs);
-    churning->ForceMeshUpdate();
-  }
-  const std::vector<Vertex>& vertices = churning->GetMesh().vertices;
-  EXPECT_GT(vertices.back().uv.x, vertices[vertices.size() - 4].uv.x);
-  EXPECT_FALSE(first.expired());
-  old->ForceMeshUpdate();
-  EXPECT_TRUE(first.expired());
 }
 
 }  // namespace
