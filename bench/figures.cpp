@@ -4,11 +4,15 @@
 #include <cstdlib>
 
 #include "bench/bench.h"
+#include "engine/core/strings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
 #include "game/board/progress_data.h"
 #include "game/cards/card_visual.h"
 #include "game/menu/settings_window.h"
+#include "regulation/windows/privacy_policy_window.h"
+#include "tests/support/loopback_server.h"
 
 namespace tl {
 namespace {
@@ -16,6 +20,9 @@ namespace {
 constexpr double kFloorsToAFrame = 1.5, kFloorsToAWorstFrame = 7;
 constexpr double kFloorsToALaunch = 2, kFloorsOfMemory = 2;
 constexpr double kMillisecondsWithoutDrawing = 0.5;
+/// A third of the 280 floors that the first open took while every glyph was built one by one,
+/// and its outline's every piece compared with every other.
+constexpr double kFloorsToAPolicyOpen = 90;
 constexpr int kFullestLevel = 28;  // has the most cards
 
 class Figures : public Bench {
@@ -111,6 +118,45 @@ TEST_F(Figures, Languages) {
     }
   });
   ReportAgainst("worst frame, language change", changes.worst, "ms", floor.frame,
+                kFloorsToAWorstFrame);
+}
+
+/// A policy in Chinese that uses more different characters than any real one: each of so many
+/// ideographs once, fifty to a line.
+std::string PolicyOfDifferentIdeographs(int count) {
+  std::u32string policy;
+  for (char32_t c = U'\u4E00'; c < U'\u4E00' + static_cast<char32_t>(count); ++c) {
+    policy += c;
+    if (c % 50 == 0) policy += U'\n';
+  }
+  return ToUtf8(policy);
+}
+
+TEST_F(Figures, Policy) {
+  // Long enough for the window to show that it is loading, as it does on a phone.
+  static constexpr auto kNetworkDelay = std::chrono::milliseconds(200);
+  const LoopbackServer server([policy = PolicyOfDifferentIdeographs(Many(7000, 700))](const auto&) {
+    std::this_thread::sleep_for(kNetworkDelay);
+    return LoopbackServer::Reply{policy};
+  });
+  WriteResource("regulation/privacy_policy_url.txt", server.Url("/policy.txt"));
+  const Floor floor = MeasureFloor();
+  Launch();
+  const auto open = [this] {
+    PrivacyPolicyWindow::Open();
+    WaitUntil(
+        [] {
+          const auto window = FindObjectOfType<PrivacyPolicyWindow>();
+          return window && window->policyText->text.find("正在加载") == std::string::npos;
+        },
+        "the policy");
+    Wait(0.5);
+  };
+  ReportAgainst("worst frame, first policy open", Time(open).worst, "ms", floor.frame,
+                kFloorsToAPolicyOpen);
+  Tap("Close");
+  Wait(1);
+  ReportAgainst("worst frame, later policy open", Time(open).worst, "ms", floor.frame,
                 kFloorsToAWorstFrame);
 }
 

@@ -21,8 +21,10 @@ constexpr char kShippedPolicyPath[] = "regulation/privacy_policy";
 constexpr char kLoading[] = "正在加载隐私政策……";
 constexpr char kUnavailable[] = "隐私政策加载失败：";
 
-// Laid out and drawn, a text takes some 200 times its size: a longer policy would take more
-// memory than a phone can spare.
+// Laid out and drawn, a text takes up to some 900 times its size, nearly all of it in the atlas
+// pages of its glyphs, which it keeps while it is shown: a policy of 256 KiB in which hardly any
+// character comes twice (81,558 different ones) added 225 MiB at its peak. A longer policy would
+// take more memory than a phone can spare.
 constexpr std::size_t kLongestPolicy = 256 << 10;  // bytes
 
 std::string PolicyUrl() {
