@@ -186,7 +186,7 @@ std::vector<OutlineSegment> Silhouette(const std::vector<OutlineSegment>& outlin
   bool lastExposed = false;  // the piece before, on the same contour
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const OutlineSegment& segment = outline[i];
-    const auto [before, after] = neighbours[i];
+    const std::size_t before = neighbours[i].first, after = neighbours[i].second;
     // Ink and paper change sides only where segments meet. A segment that nothing but its own
     // neighbours comes near is exposed as the one before it was.
     bool alone = before < i;
