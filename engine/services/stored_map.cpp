@@ -37,7 +37,7 @@ void StoredMap::Set(std::string_view key, Node value) {
 }
 
 void StoredMap::Erase(std::string_view key) {
-  if (Find(key)) changes_.insert_or_assign(std::string(key), Change{});
+  if (Find(key) || changes_.contains(key)) changes_.insert_or_assign(std::string(key), Change{});
 }
 
 void StoredMap::Clear() {
